@@ -1,0 +1,52 @@
+#include "platform/graphics/bitmap.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace platform {
+
+Pixel Premultiplied(Pixel straight) {
+    const int alpha = Alpha(straight);
+    if (alpha == 255) return straight;
+    const auto scale = [alpha](int channel) { return (channel * alpha + 127) / 255; };
+    return MakePixel(alpha, scale(Red(straight)), scale(Green(straight)), scale(Blue(straight)));
+}
+
+Pixel Straight(Pixel premultiplied) {
+    const int alpha = Alpha(premultiplied);
+    if (alpha == 255 || alpha == 0) return premultiplied;
+    const auto scale = [alpha](int channel) { return std::min(255, (channel * 255 + alpha / 2) / alpha); };
+    return MakePixel(alpha, scale(Red(premultiplied)), scale(Green(premultiplied)),
+                     scale(Blue(premultiplied)));
+}
+
+Bitmap::Bitmap(int width, int height, Memory pixels)
+    : m_width(width), m_height(height), m_pixels(std::move(pixels)) {}
+
+std::optional<Bitmap> Bitmap::Create(int width, int height) {
+    constexpr int kMaxWidth = INT_MAX / sizeof(Pixel);  // The stride is an int.
+    if (width < 1 || height < 1 || width > kMaxWidth) return std::nullopt;
+    Memory pixels(static_cast<Pixel*>(std::calloc(static_cast<std::size_t>(width) * height, sizeof(Pixel))));
+    if (!pixels) return std::nullopt;
+    return Bitmap(width, height, std::move(pixels));
+}
+
+void Bitmap::Fill(Pixel pixel) {
+    const std::span<Pixel> pixels = Pixels();
+    if (pixel == kWhite) {
+        std::memset(pixels.data(), 0xFF,
+                    pixels.size_bytes());  // Several times faster, and done for every label.
+    } else {
+        std::ranges::fill(pixels, pixel);
+    }
+}
+
+Surface Bitmap::MakeSurface() const {
+    Surface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(m_pixels.get()),
+                                                        CAIRO_FORMAT_ARGB32, m_width, m_height, Stride()));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return surface;
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Reading, copying and destroying a value all recurse, some of it on a worker's stack.
+constexpr int kMaxJsonDepth = 256;
+
+// Nothing when `text` is not one JSON value, or is nested deeper than kMaxJsonDepth.
+std::optional<Json::Value> ParseJson(std::string_view text);
+
+// True for a number written without fraction or exponent that fits 32 signed bits. (isInt() also takes 12.0.)
+bool IsInteger(const Json::Value& value);
+
+// Members in ascending order, indented by three spaces, non-ASCII text unescaped, a line break at the end.
+std::string StyledJson(const Json::Value& value);
+
+}  // namespace platform
