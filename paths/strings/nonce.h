@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// Ten unpredictable letters and digits.
+std::string MakeNonce();
