@@ -32,6 +32,11 @@ constexpr Char AsciiLower(Char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<Char>(c | 0x20) : c;
 }
 
+template <typename Char>
+constexpr Char AsciiUpper(Char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<Char>(c & ~0x20) : c;
+}
+
 inline std::string AsciiLowerCase(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) c = AsciiLower(c);

@@ -1,0 +1,168 @@
+#include "shell/library/label_library.h"
+
+#include "paths/strings/base64.h"
+#include "paths/strings/file_bytes.h"
+#include "platform/files/durable.h"
+#include "shell/library/disk.h"
+#include "shell/library/listing.h"
+#include "shell/library/name_check.h"
+
+namespace fs = std::filesystem;
+using platform::ToUtf8;
+
+BridgeResult LabelLibrary::GetClasses() const {
+    Json::Value categories(Json::arrayValue);
+    for (const ListedName& category : EnumCategories(Root())) {
+        categories.append({})["name"] = ToUtf8(category.name);
+    }
+    return BridgeResult::Success(std::move(categories));
+}
+
+BridgeResult LabelLibrary::NewClass(Name category) const {
+    if (auto refusal = NameCheck().Of(u"类别", category).NotEmpty().NotTooLong().Plain().Refusal())
+        return *refusal;
+    if (auto failure = ProvideFolder(Root(), u"上级类别目录不存在！")) return *failure;
+
+    std::error_code error;
+    if (fs::create_directory(Folder(category), error)) return BridgeResult::Success();
+    return BridgeResult::Failure(Exists(Folder(category)) ? u"类别目录已存在！" : u"创建类别目录失败！");
+}
+
+BridgeResult LabelLibrary::RenameClass(Name oldCategory, Name newCategory) const {
+    NameCheck check;
+    check.Of(u"原类别", oldCategory).NotEmpty().OneEntry();
+    check.Of(u"新类别", newCategory).NotEmpty().NotTooLong().DiffersFrom(oldCategory, u"类别").Plain();
+    if (auto refusal = check.Refusal()) return *refusal;
+
+    if (!Exists(Folder(oldCategory))) return BridgeResult::Failure(u"原类别不存在！");
+    if (platform::RenameNoReplace(Folder(oldCategory), Folder(newCategory))) return BridgeResult::Success();
+    return BridgeResult::Failure(Exists(Folder(newCategory)) ? u"类别名称重复" : u"重命名失败！");
+}
+
+BridgeResult LabelLibrary::DeleteClass(Name category) const {
+    if (auto refusal = NameCheck().Existing(u"类别", category).Refusal()) return *refusal;
+
+    const fs::path folder = Folder(category);
+    if (!Exists(folder)) return BridgeResult::Failure(u"类别不存在！");
+    if (!EnumLabelFiles(folder).empty()) return BridgeResult::Failure(u"该类别下存在标签，不能删除！");
+    if (!DeletePathRecursive(folder)) return BridgeResult::Failure(u"类别目录删除失败！");
+    return BridgeResult::Success();
+}
+
+BridgeResult LabelLibrary::GetLabels(LabelTree tree) const {
+    const std::string treeAddress = tree == LabelTree::User ? "https://thumb/user/" : "https://thumb/sys/";
+    Json::Value categories(Json::arrayValue);
+    for (const ListedName& category : EnumCategories(Root(tree))) {
+        const std::string address = treeAddress + AddressPart(category.name);
+        Json::Value& entry = categories.append({});
+        entry["name"] = ToUtf8(category.name);
+        Json::Value& labels = entry["labels"] = Json::arrayValue;
+        for (const ListedName& label : EnumLabelFiles(Folder(category.name, tree))) {
+            Json::Value& item = labels.append({});
+            item["name"] = ToUtf8(label.name);
+            item["thumb"] = PictureAddress(address, label);
+            item["time"] = label.time;
+        }
+    }
+    return BridgeResult::Success(std::move(categories));
+}
+
+BridgeResult LabelLibrary::GetLabelFile(LabelTree tree, Name category, Name label) const {
+    if (auto refusal = NameCheck().Existing(u"类别", category).Existing(u"标签", label).Refusal())
+        return *refusal;
+
+    const fs::path archive = Archive(category, label, tree);
+    if (!IsFile(archive)) return BridgeResult::Failure(u"标签不存在！");
+    const auto bytes = ReadFileBytes(archive);
+    if (!bytes) return BridgeResult::Failure(u"标签读取出错！");
+    return {0, u"成功！", Base64Encode(*bytes)};
+}
+
+BridgeResult LabelLibrary::IsLabelExist(Name category, Name label) const {
+    if (auto refusal = NameCheck().Existing(u"类别", category).Existing(u"标签", label).Refusal())
+        return *refusal;
+    if (IsFile(Archive(category, label))) return {0, u"标签已存在！", 1};
+    return {0, u"标签不存在！", 0};
+}
+
+std::optional<platform::Bytes> LabelLibrary::ReadLabelThumbnail(LabelTree tree, Name address) const {
+    const auto label = VisibleRelativePath(address);
+    if (!label) return std::nullopt;
+    return ReadFileBytes(Thumbnail((Root(tree) / *label).concat(kLabelExtension)));
+}
+
+BridgeResult LabelLibrary::RenameLabel(Name category, Name oldLabel, Name newLabel) const {
+    NameCheck check;
+    check.Existing(u"类别", category).Existing(u"原标签", oldLabel);
+    check.Of(u"新标签", newLabel).NotEmpty().NotHidden().NotTooLong().DiffersFrom(oldLabel, u"标签").Plain();
+    if (auto refusal = check.Refusal()) return *refusal;
+
+    const fs::path source = Archive(category, oldLabel);
+    if (!IsFile(source)) return BridgeResult::Failure(u"标签不存在！");
+    if (!MoveWithThumbnail(source, Archive(category, newLabel)))
+        return BridgeResult::Failure(u"重命名标签失败！");
+    return BridgeResult::Success();
+}
+
+BridgeResult LabelLibrary::MoveLabel(Name category, Name label, Name targetCategory) const {
+    NameCheck check;
+    check.Existing(u"原类别", category).Existing(u"标签", label);
+    check.Of(u"目标类别", targetCategory).NotEmpty().NotHidden();
+    check.Of(u"新类别", targetCategory).DiffersFrom(category, u"类别").Plain();
+    if (auto refusal = check.Refusal()) return *refusal;
+
+    const fs::path source = Archive(category, label);
+    if (!IsFile(source)) return BridgeResult::Failure(u"标签不存在！");
+    if (!IsFolder(Folder(targetCategory))) return BridgeResult::Failure(u"目标类别不存在！");
+    if (!MoveWithThumbnail(source, Archive(targetCategory, label)))
+        return BridgeResult::Failure(u"移动标签失败！");
+    return BridgeResult::Success();
+}
+
+BridgeResult LabelLibrary::CopyLabel(LabelTree tree, Name category, Name label, Name targetCategory,
+                                     Name newLabel) const {
+    NameCheck check;
+    check.Existing(u"原类别", category).Existing(u"标签", label).Existing(u"目标类别", targetCategory);
+    check.Of(u"目标标签", newLabel).NotEmpty().NotHidden().Plain();
+    if (auto refusal = check.Refusal()) return *refusal;
+
+    const fs::path source = Archive(category, label, tree);
+    const fs::path target = Archive(targetCategory, newLabel);
+    if (!IsFile(source)) return BridgeResult::Failure(u"源标签不存在！");
+    if (!IsFolder(Folder(targetCategory))) return BridgeResult::Failure(u"目标类别不存在！");
+    if (!platform::CopyNoReplace(source, target)) {
+        return BridgeResult::Failure(Exists(target) ? u"目标类别下存在同名标签！" : u"复制标签失败！");
+    }
+    platform::CopyNoReplace(Thumbnail(source), Thumbnail(target));
+    return BridgeResult::Success();
+}
+
+BridgeResult LabelLibrary::DeleteLabel(Name category, Name label) const {
+    if (auto refusal = NameCheck().Existing(u"类别", category).Existing(u"标签", label).Refusal())
+        return *refusal;
+
+    const fs::path archive = Archive(category, label);
+    if (!IsFile(archive)) return BridgeResult::Failure(u"标签不存在！");
+    // Behind a linked category lie files that are not the library's.
+    if (IsLink(Folder(category)) || !DeleteFile(archive)) return BridgeResult::Failure(u"删除标签失败！");
+    DeleteFile(Thumbnail(archive));
+    return BridgeResult::Success();
+}
+
+fs::path LabelLibrary::Root(LabelTree tree) const {
+    return m_filesFolder / (tree == LabelTree::User ? "UserLabels" : "SysLabels");
+}
+
+fs::path LabelLibrary::Folder(Name category, LabelTree tree) const {
+    return Root(tree) / ToUtf8(category);
+}
+
+fs::path LabelLibrary::Archive(Name category, Name label, LabelTree tree) const {
+    return Folder(category, tree) / ToUtf8(label).append(kLabelExtension);
+}
+
+bool LabelLibrary::MoveWithThumbnail(const fs::path& source, const fs::path& target) {
+    if (!platform::RenameNoReplace(source, target)) return false;
+    platform::RenameNoReplace(Thumbnail(source), Thumbnail(target));
+    return true;
+}

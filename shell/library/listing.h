@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr std::string_view kLabelExtension = ".kdwx";
+
+// What the page is told about a file or a folder.
+struct ListedName {
+    std::u16string name;
+    std::string time;  // Of the last write, in UTC: "2024-03-05 08:00:00".
+};
+
+// Listings come in Chinese dictionary order. A missing folder has an empty one.
+using Listing = std::vector<ListedName>;
+
+Listing EnumCategories(const std::filesystem::path& root);
+// The names are those of the labels, without the extension.
+Listing EnumLabelFiles(const std::filesystem::path& category);
+Listing EnumImageFiles(const std::filesystem::path& gallery);
+
+// A name as it stands in an address.
+std::string AddressPart(std::u16string_view name);
+
+// The address of the entry's picture. Its time is there only so that a changed picture gets a new address.
+std::string PictureAddress(const std::string& folderAddress, const ListedName& entry);
