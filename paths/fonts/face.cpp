@@ -108,6 +108,8 @@ GlyphOutcome Face::LoadGlyph(char32_t codePoint, GlyphStyle style) {
         advance += WidthOf(outline);
     }
     if (style.italic) FT_Outline_Transform(&outline, &kItalicShear);
+    // PostScript outlines wind against rectangles, so a bar through them would cut holes where they meet.
+    if (FT_Outline_Get_Orientation(&outline) == FT_ORIENTATION_POSTSCRIPT) FT_Outline_Reverse(&outline);
 
     // With room for the most nodes an outline can give, nothing throws inside FreeType.
     PathData upright;

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "platform/graphics/picture_decoder.h"
+#include "platform/graphics/picture_encoder.h"
+#include "tests/support/files.h"
+
+namespace platform {
+namespace {
+
+std::optional<Bitmap> Decode(const std::string& name, std::int64_t maxPixels = kMaxPicturePixels) {
+    const std::string file = test::ReadFile(SAMPLES + name);
+    EXPECT_FALSE(file.empty()) << name;
+    return DecodePicture(AsBytes(file), maxPixels);
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(Pictures, FiveFormatsDecodeAndNoOthers) {
+    for (const std::string extension : {"png", "jpg", "bmp", "gif", "tif"}) {
+        SCOPED_TRACE(extension);
+        const auto picture = Decode("orange." + extension);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Width(), 16);
+        EXPECT_EQ(picture->Height(), 8);
+        EXPECT_EQ(Alpha(picture->Row(7)[15]), 255);
+        EXPECT_NEAR(Red(picture->Row(7)[15]), 255, 2);
+        EXPECT_NEAR(Green(picture->Row(7)[15]), 128, 2);
+        EXPECT_FALSE(Decode("orange." + extension, 16 * 8 - 1));
+    }
+    EXPECT_FALSE(Decode("orange.ico"));
+    EXPECT_FALSE(Decode("orange.ppm"));
+    EXPECT_FALSE(DecodePicture(AsBytes("\x89PNG and then nothing")));
+
+    EXPECT_EQ(Decode("translucent.png")->Row(0)[0], 0x80C86432);
+    EXPECT_EQ(Decode("keyed.png")->Row(0)[0], 0x00FFFFFFu);
+    EXPECT_EQ(Decode("keyed.gif")->Row(0)[0], 0x00FFFFFFu);
+}
+
+TEST(Pictures, AHugeClaimIsRefusedBeforeItCostsMemory) {
+    const long before = PeakKilobytes();
+    for (const std::string extension : {"png", "jpg", "bmp", "gif", "tif"}) {
+        EXPECT_FALSE(Decode("huge." + extension)) << extension;
+        EXPECT_LT(PeakKilobytes() - before, 100'000) << extension;
+    }
+    EXPECT_FALSE(Decode("huge-frame.gif"));
+}
+
+TEST(Pictures, PngIsWrittenWithStraightColours) {
+    auto bitmap = Bitmap::Create(2, 2).value();
+    bitmap.Fill(0xFF102030);
+    bitmap.Row(1)[0] = Premultiplied(0x80FF0000);
+    const auto read = DecodePicture(FindPictureEncoder("image/png")(bitmap).value());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(
+        std::ranges::equal(read->Pixels(), std::array{0xFF102030, 0xFF102030, 0x80FF0000, 0xFF102030}));
+}
+
+}  // namespace
+}  // namespace platform
