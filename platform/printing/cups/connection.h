@@ -1,0 +1,48 @@
+// Plain IPP. The friendlier calls of libcups search the network, and can wait on a frozen server for minutes.
+#pragma once
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "platform/base/bytes.h"
+#include "platform/base/handle.h"
+
+namespace platform::cups {
+
+using Message = Handle<ipp_t, ippDelete>;
+
+// 0 when the message has no such attribute.
+int IntegerOf(ipp_t* message, const char* name);
+
+// To one queue of the user's print server, or to the server itself.
+class Connection {
+public:
+    explicit Connection(std::string queue = {});
+
+    // From now on a server that stays silent for `patience` has failed.
+    void Reconnect(std::chrono::seconds patience);
+
+    const std::string& Queue() const { return m_queue; }
+
+    Message NewRequest(ipp_op_t operation) const;
+
+    // The reply when the server did what was asked, else null. `document` follows the request, piece by
+    // piece.
+    Message Ask(Message request, std::span<const ByteView> document = {});
+    Message Query(ipp_op_t operation, std::initializer_list<const char*> attributes);
+
+    // Writes the queue's driver description to `file`.
+    http_status_t FetchPpd(int file);
+
+private:
+    std::string Resource() const { return m_queue.empty() ? "/" : "/printers/" + m_queue; }
+
+    std::string m_queue;
+    Handle<http_t, httpClose> m_http;
+};
+
+}  // namespace platform::cups

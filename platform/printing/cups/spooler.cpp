@@ -1,0 +1,57 @@
+#include "platform/printing/cups/spooler.h"
+
+#include <array>
+#include <charconv>
+
+namespace platform::cups {
+namespace {
+
+// The request to cancel is on its way by then, whether or not it is answered.
+constexpr std::chrono::seconds kCancelPatience{1};
+
+std::string Decimal(double number) {
+    std::array<char, 32> text;
+    return {text.begin(), std::to_chars(text.begin(), text.end(), number, std::chars_format::general, 7).ptr};
+}
+
+void AddOptions(ipp_t* request, const std::map<std::string, std::string>& options) {
+    for (const auto& [name, value] : options)
+        if (!value.empty()) cupsEncodeOption(request, IPP_TAG_JOB, name.c_str(), value.c_str());
+}
+
+}  // namespace
+
+std::string CustomPageSize(double width, double height) {
+    return "Custom." + Decimal(width) + "x" + Decimal(height);
+}
+
+Spooler::Spooler(Connection connection, ipp_t* queueAttributes)
+    : m_connection(std::move(connection)),
+      m_acceptsJobs(ippGetBoolean(
+          ippFindAttribute(queueAttributes, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0)) {}
+
+// In two steps, because only a job whose number is known can be cancelled.
+bool Spooler::Submit(const Job& job) {
+    Message creation = m_connection.NewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(creation.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.title.c_str());
+    AddOptions(creation.get(), job.options);
+    const int id = IntegerOf(m_connection.Ask(std::move(creation)).get(), "job-id");
+    if (id == 0) return false;
+
+    Message upload = NewJobRequest(IPP_OP_SEND_DOCUMENT, id);
+    ippAddString(upload.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, job.format);
+    ippAddBoolean(upload.get(), IPP_TAG_OPERATION, "last-document", 1);
+    if (m_connection.Ask(std::move(upload), job.document)) return true;
+
+    m_connection.Reconnect(kCancelPatience);  // it may be stuck inside the document
+    m_connection.Ask(NewJobRequest(IPP_OP_CANCEL_JOB, id));
+    return false;
+}
+
+Message Spooler::NewJobRequest(ipp_op_t operation, int id) const {
+    Message request = m_connection.NewRequest(operation);
+    ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+    return request;
+}
+
+}  // namespace platform::cups

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/printing/page.h"
+
+namespace platform {
+
+// Where the printer cannot make copies itself, the page is repeated. This is also the limit that CUPS has by
+// default.
+constexpr int kMaxRepeatedPages = 9999;
+
+// A printer with its paper chosen, for one thread. No call waits for a silent spooler for more than a few
+// seconds.
+class Printer {
+public:
+    // With the printer's own paper when none is given, or the driver refuses it. Null when there is no such
+    // printer, or the spooler does not answer.
+    static std::unique_ptr<Printer> Open(const std::string& name, const std::optional<CustomPaper>& paper);
+
+    virtual ~Printer() = default;
+
+    virtual bool AcceptsJobs() const = 0;
+
+    // In the printer's dots.
+    virtual Size PrintableArea() const = 0;
+
+    // One job of at least one copy. False when it was not taken whole; what there was of it is then
+    // cancelled.
+    virtual bool Print(const std::string& title, const Page& page, int copies) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/printing/printers.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/printing/cups/connection.h"
+
+namespace platform {
+namespace {
+
+// Where CUPS's own tools and the desktop keep the user's choice. libcups reads it only in calls that can
+// hang.
+std::string ChosenDefault() {
+    for (const char* variable : {"LPDEST", "PRINTER"})
+        if (const char* name = std::getenv(variable)) return name;
+
+    const char* home = std::getenv("HOME");
+    std::ifstream options(std::filesystem::path(home ? home : "/") / ".cups/lpoptions");
+    constexpr std::string_view kKeyword = "Default ";
+    for (std::string line; std::getline(options, line);) {
+        if (!line.starts_with(kKeyword)) continue;
+        line.erase(0, kKeyword.size());
+        return line.substr(0, line.find_first_of(" /"));
+    }
+    return {};
+}
+
+std::vector<std::string> AskNames(cups::Connection& server, ipp_op_t operation) {
+    const cups::Message reply = server.Query(operation, {"printer-name"});
+    std::vector<std::string> names;
+    for (auto* name = ippFindAttribute(reply.get(), "printer-name", IPP_TAG_NAME); name;
+         name = ippFindNextAttribute(reply.get(), "printer-name", IPP_TAG_NAME))
+        names.emplace_back(ippGetString(name, 0, nullptr));
+    return names;
+}
+
+void MoveToFront(std::vector<std::string>& names, const std::string& name) {
+    const auto found = std::ranges::find(names, name);
+    if (found != names.end()) std::rotate(names.begin(), found, found + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> ListPrinters() {
+    cups::Connection server;
+    std::vector<std::string> names = AskNames(server, IPP_OP_CUPS_GET_PRINTERS);
+    if (names.size() > 1) {
+        for (const std::string& name : AskNames(server, IPP_OP_CUPS_GET_DEFAULT)) MoveToFront(names, name);
+    }
+    MoveToFront(names, ChosenDefault());
+    names.emplace_back(kPdfPrinterName);
+    return names;
+}
+
+}  // namespace platform

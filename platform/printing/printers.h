@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Always there, so that a machine without printers can print. No queue can have this name: it holds spaces.
+constexpr std::string_view kPdfPrinterName = "Print to PDF";
+
+// The spooler's queues with the user's default one first, then the PDF printer. Waits a few seconds at most.
+std::vector<std::string> ListPrinters();
+
+}  // namespace platform
