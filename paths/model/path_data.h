@@ -36,6 +36,9 @@ public:
     void Clear() { m_nodes.clear(); }
     void Reserve(std::size_t nodes) { m_nodes.reserve(nodes); }
 
+    // The smallest box around all points, the control points of curves included.
+    Rect ControlBox() const;
+
     bool IsEmpty() const { return m_nodes.empty(); }
     std::span<const PathNode> Nodes() const { return m_nodes; }
 

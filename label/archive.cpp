@@ -1,0 +1,71 @@
+#include "label/archive.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "label/keys.h"
+#include "label/limits.h"
+#include "label/time_limit.h"
+#include "platform/archive/zip_reader.h"
+#include "platform/graphics/picture_decoder.h"
+#include "platform/json/json.h"
+
+namespace vorlen {
+namespace {
+
+constexpr int kFormatVersion = 1;
+
+bool IsObjectOrNull(const Json::Value& value) {
+    return value.isObject() || value.isNull();
+}
+
+std::optional<platform::Bytes> ReadEntry(platform::ZipReader& zip, const platform::ZipEntry* entry,
+                                         std::uint64_t maxSize) {
+    return entry && entry->size <= maxSize ? zip.Read(*entry) : std::nullopt;
+}
+
+LoadCode ReadDocument(platform::ZipReader& zip, Json::Value& paper) {
+    const platform::ZipEntry* entry = zip.Find("qzd.json");
+    if (!entry || entry->size == 0) return kNoDocument;
+    const auto text = ReadEntry(zip, entry, kMaxDocumentBytes);
+    auto root = text ? platform::ParseJson(platform::AsText(*text)) : std::nullopt;
+    if (!root || !IsObjectOrNull(*root)) return kDocumentUnreadable;
+
+    const Keys keys(*root);
+    if (!keys.Has("version") || !keys.Has("paper")) return kDocumentIncomplete;
+    int version = 0;
+    if (!keys.Read("version", version)) return kVersionNotAnInteger;
+    if (version != kFormatVersion) return kVersionUnknown;
+    if (!IsObjectOrNull(keys["paper"])) return kPaperNotAnObject;
+    paper = std::move((*root)["paper"]);
+    return kLoaded;
+}
+
+Pictures ReadPictures(platform::ZipReader& zip, int count) {
+    Pictures pictures;
+    std::int64_t pixelsLeft = kMaxLabelPicturePixels;
+    const TimeLimit time(kMaxDecodingTime);  // A picture that fails at its very end has used up no pixels.
+    for (int number = 1; number <= std::min(count, kMaxPictures) && !time.IsUp(); ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "image/%05d.png", number);
+        const auto bytes = ReadEntry(zip, zip.Find(name), kMaxPictureBytes);
+        if (!bytes) continue;
+        if (auto picture = DecodeImageBytes(*bytes, std::min(pixelsLeft, platform::kMaxPicturePixels))) {
+            pixelsLeft -= std::int64_t{picture->Width()} * picture->Height();
+            pictures.emplace(number, std::move(picture));
+        }
+    }
+    return pictures;
+}
+
+}  // namespace
+
+LoadCode ReadLabelArchive(platform::ByteView bytes, Json::Value& paper, Pictures& pictures) {
+    auto zip = platform::ZipReader::Open(bytes);
+    if (!zip) return kNotAnArchive;
+    if (const LoadCode code = ReadDocument(*zip, paper); code != kLoaded) return code;
+    if (int count = 0; Keys(paper).Read("images", count)) pictures = ReadPictures(*zip, count);
+    return kLoaded;
+}
+
+}  // namespace vorlen

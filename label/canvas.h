@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "paths/painter.h"
+
+namespace vorlen {
+
+struct Extent {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+
+    bool operator==(const Extent&) const = default;
+};
+
+// Transparent. Nothing when it is empty, beyond kMaxSheetPixels, or memory is short.
+std::optional<platform::Bitmap> MakeBitmap(Extent size);
+
+// The part of a bitmap that one label covers. Nothing is drawn outside it.
+class Canvas {
+public:
+    Canvas(platform::Bitmap& bitmap, Extent offset, Extent size)
+        : m_bitmap(bitmap), m_offset(offset), m_size(size) {}
+
+    // cairo's errors are permanent and spread to the surface, so every drawing gets a surface and a painter
+    // of its own: a bad one cannot affect the next. False when memory ran out or cairo refuses the canvas's
+    // size.
+    bool Draw(const std::function<void(Painter&)>& drawing) const;
+
+private:
+    platform::Bitmap& m_bitmap;
+    Extent m_offset;
+    Extent m_size;
+};
+
+}  // namespace vorlen

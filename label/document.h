@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "label/archive.h"
+#include "label/paper.h"
+#include "paths/fonts/path_font_map.h"
+#include "platform/graphics/bitmap.h"
+
+namespace vorlen {
+
+// One opened label. It serves one request on one thread; documents share nothing but the fonts.
+class KDWContext {
+public:
+    explicit KDWContext(const PathLib::PathFontMap* fontMap) : m_fontMap(fontMap) {}
+
+    // A LoadCode. Elements that are not valid are left out without a word.
+    int LoadLabel(platform::ByteView archive);
+
+    // Leaves the paper and the last outcome as they are.
+    void Clear();
+
+    // In drawing order.
+    const std::vector<std::unique_ptr<KElement>>& Elements() const { return m_elements; }
+
+    // One sheet, before rotation, with a label for each record of `data`: a JSON object or an array of
+    // objects. Records that do not fit are not drawn. With `printDefault`, an element that finds no value in
+    // its record shows its own content. The outcome is in m_errorCode and m_errorText.
+    std::optional<platform::Bitmap> ComposeSheet(bool printDefault, std::string_view data, bool singleColor);
+
+    // Composes a sheet and sends it to the printer. Returns m_errorCode.
+    int Print(bool printDefault, std::string_view data, int copies, std::u16string_view printer,
+              bool autoAdapt, bool singleColor);
+
+    // One label on its paper, with `data` as the record: the thumbnail. `allElements` includes those that are
+    // not printed. Nothing when the label is too large.
+    std::optional<platform::Bitmap> RenderBitmap(bool allElements, bool printDefault, std::string_view data);
+
+    // Which fields each flow numbers, as the JSON text that a cloud print uploads. Nothing when there is no
+    // flow.
+    std::optional<std::string> BuildFlowDataSource() const;
+
+    KPaper m_paper;
+
+    // The outcome of the last print.
+    int m_errorCode = 0;
+    std::u16string m_errorText;
+
+private:
+    // Keeps the outcome and returns its code.
+    int Report(int code, std::u16string_view text);
+
+    // False when memory or time ran out.
+    bool DrawElements(const Canvas& canvas, const RenderPass& pass, bool allElements);
+
+    const PathLib::PathFontMap* m_fontMap;
+    Pictures m_images;  // Elements point into it.
+    std::vector<std::unique_ptr<KElement>> m_elements;
+    std::map<std::string, std::string> m_dataSourceFlows;  // The flow id of each field that has one.
+};
+
+}  // namespace vorlen

@@ -1,0 +1,51 @@
+#include "label/elements/image.h"
+
+#include "label/data/fields.h"
+#include "paths/strings/base64.h"
+
+namespace vorlen {
+
+std::optional<ImageRecord> ReadImageRecord(const Keys& keys) {
+    ImageRecord record;
+    if (!ReadPlaceAndSize(keys, record, kNotNegative) || !keys.Read("src", record.src, kPositive)) {
+        return std::nullopt;
+    }
+    keys.Read("singleColor", record.singleColor);
+    keys.Read("threshValue", record.threshValue, {1, 254});
+    keys.Read("dataSource", record.dataSource);
+    return record;
+}
+
+KImage::KImage(int dpi, const ImageRecord& record, RawImage& picture)
+    : KBoxedElement(ElementType::Image, dpi, record),
+      m_picture(picture),
+      m_singleColor(record.singleColor),
+      m_threshold(record.threshValue),
+      m_dataSource(record.dataSource) {}
+
+void KImage::Draw(Painter& painter, bool) const {
+    Paint(painter, m_picture);
+}
+
+void KImage::Render(Painter& painter, const RenderPass& pass) {
+    std::unique_ptr<RawImage> bound;
+    if (!m_dataSource.empty()) {
+        if (const auto text = GetFieldText(pass.record, m_dataSource))
+            bound = DecodeImageBytes(Base64Decode(*text));
+        if (!bound && !pass.printDefault) return;
+    }
+    RawImage& picture = bound ? *bound : m_picture;
+    if (!pass.thumbnail && (pass.monochrome || m_singleColor)) picture.Threshold(m_threshold);
+    Paint(painter, picture);
+}
+
+void KImage::Paint(Painter& painter, const RawImage& picture) const {
+    if (m_box.IsEmpty() || !picture.Surface()) return;
+    const ElementFrame frame(painter, m_box);
+    painter.Scale(static_cast<double>(Width()) / picture.Width(),
+                  static_cast<double>(Height()) / picture.Height());
+    cairo_set_source_surface(painter.Context(), picture.Surface(), 0, 0);
+    cairo_paint(painter.Context());
+}
+
+}  // namespace vorlen

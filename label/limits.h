@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+// Labels come from outside files, where a few bytes can claim any size. Every limit lies far beyond what a
+// real label needs.
+namespace vorlen {
+
+// A large label is tens of kilobytes; parsed JSON can take fifty times the room of its text.
+constexpr std::uint64_t kMaxDocumentBytes = 8 << 20;
+
+constexpr int kMaxPictures = 1000;
+
+// A 20-megapixel photograph as an uncompressed BMP.
+constexpr std::uint64_t kMaxPictureBytes = 64 << 20;
+
+// All of a label's pictures together, since they stay decoded as long as the label is open.
+constexpr std::int64_t kMaxLabelPicturePixels = 64'000'000;
+
+// An A3 sheet at 600 dpi is 70 million pixels; no printer takes much more.
+constexpr std::int64_t kMaxSheetPixels = 150'000'000;
+
+// Ten metres at 600 dpi. Positions, sizes and mitred corners add up, and cairo's coordinates wrap around at
+// eight million.
+constexpr int kMaxDeviceLength = 250'000;
+
+// The same for the outlines of texts, barcodes and paths, which may run far beyond their box.
+constexpr double kMaxPathReach = 2'000'000;
+
+// cairo steps through every dash of an outline, also outside the label.
+constexpr double kMaxDashes = 100'000;
+
+// Several pages of print. Filling costs up to the square of the number of outlines that overlap.
+constexpr std::size_t kMaxTextBytes = 16'384;
+constexpr std::size_t kMaxPathCommands = 20'000;
+
+// The rows, or the columns, of a table or a grid.
+constexpr int kMaxDivisions = 1000;
+
+// Parts that are each within the limits can still be too many. Processor time, for decoding the pictures of
+// one label and for drawing one label.
+constexpr std::chrono::seconds kMaxDecodingTime{2};
+constexpr std::chrono::seconds kMaxDrawingTime{3};
+
+}  // namespace vorlen

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/bytes.h"
+
+namespace test {
+
+struct ZipFile {
+    std::string name;
+    std::string content;
+    std::uint32_t repeats =
+        1;  // The entry holds `content` this many times over, which is how to make a bomb.
+};
+
+platform::Bytes MakeZip(const std::vector<ZipFile>& files);
+
+}  // namespace test
