@@ -1,0 +1,48 @@
+// Saving stands apart because it alone needs the renderer, which the page process then does not link.
+
+#include <exception>
+
+#include "label/document.h"
+#include "paths/strings/base64.h"
+#include "platform/files/durable.h"
+#include "platform/graphics/picture_encoder.h"
+#include "shell/library/disk.h"
+#include "shell/library/label_library.h"
+#include "shell/library/name_check.h"
+
+namespace {
+
+using platform::IfExists;
+
+std::optional<platform::Bytes> RenderThumbnail(platform::ByteView archive,
+                                               const PathLib::PathFontMap& fonts) {
+    try {
+        vorlen::KDWContext document(&fonts);
+        if (document.LoadLabel(archive) != 0) return std::nullopt;
+        const auto picture = document.RenderBitmap(/*allElements=*/true, /*printDefault=*/true, {});
+        return picture ? platform::EncodePng(*picture) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;  // The label is saved, and the page must hear so.
+    }
+}
+
+}  // namespace
+
+BridgeResult LabelLibrary::SaveLabel(SaveMode mode, Name category, Name label, std::string_view base64,
+                                     const PathLib::PathFontMap& fonts) const {
+    if (auto refusal =
+            NameCheck().Existing(u"类别", category).Existing(u"标签", label).NotTooLong().Refusal()) {
+        return *refusal;
+    }
+
+    const bool isImport = mode == SaveMode::Import;
+    const std::filesystem::path archive = Archive(category, label);
+    const platform::Bytes bytes = Base64Decode(base64);
+    if (!platform::WriteFileDurably(archive, bytes, isImport ? IfExists::Fail : IfExists::Replace)) {
+        return BridgeResult::Failure(isImport && Exists(archive) ? u"标签名称重复！" : u"保存标签出错！");
+    }
+    if (const auto png = RenderThumbnail(bytes, fonts)) {
+        platform::WriteFileDurably(Thumbnail(archive), *png, IfExists::Replace);
+    }
+    return {0, std::u16string(category).append(u"/").append(label)};
+}
