@@ -54,4 +54,15 @@ std::vector<std::string> ListPrinters() {
     return names;
 }
 
+std::optional<std::string> PrinterSettingsAddress(const std::string& printer) {
+    if (printer == kPdfPrinterName) return std::nullopt;
+    const char* server = cupsServer();
+    const bool isLocalSocket = server[0] == '/';
+    char address[HTTP_MAX_URI];
+    const http_uri_status_t status =
+        httpAssembleURIf(HTTP_URI_CODING_ALL, address, sizeof address, "http", nullptr,
+                         isLocalSocket ? "localhost" : server, ippPort(), "/printers/%s", printer.c_str());
+    return status == HTTP_URI_STATUS_OK ? std::optional<std::string>(address) : std::nullopt;
+}
+
 }  // namespace platform

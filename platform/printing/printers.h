@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,5 +12,8 @@ constexpr std::string_view kPdfPrinterName = "Print to PDF";
 
 // The spooler's queues with the user's default one first, then the PDF printer. Waits a few seconds at most.
 std::vector<std::string> ListPrinters();
+
+// The print server's web page for a queue, where its defaults are set. The PDF printer has none.
+std::optional<std::string> PrinterSettingsAddress(const std::string& printer);
 
 }  // namespace platform

@@ -21,7 +21,8 @@ std::string Boundary(std::int32_t number) {
 
 std::int32_t TickCount() {
     using namespace std::chrono;
-    return static_cast<std::int32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::int32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 BridgeResult ReadReply(std::string_view text) {
@@ -49,18 +50,24 @@ PrintRecordForm MakePrintRecordForm(const CloudPrintRequest& request, std::strin
         {"flow_datasource", std::string(flowData)},
         {"print_mode", "1"},
         {"unique_key", request.uniqueKey != 0 ? "1" : "0"},
-        {"print_data", request.printData, "; filename=\"C:\\1.json\"\r\nContent-Type: application/octet-stream"},
+        {"print_data", request.printData,
+         "; filename=\"C:\\1.json\"\r\nContent-Type: application/octet-stream"},
     };
 
     std::string boundary = Boundary(boundaryNumber);
-    const auto holdsBoundary = [&](const Field& field) { return field.value.find(boundary) != std::string::npos; };
+    const auto holdsBoundary = [&](const Field& field) {
+        return field.value.find(boundary) != std::string::npos;
+    };
     while (std::ranges::any_of(fields, holdsBoundary)) {
         boundary = Boundary(platform::RandomBelow(std::numeric_limits<std::int32_t>::max()));
     }
 
     std::string body = "--" + boundary;
     for (const auto& [name, value, moreHeader] : fields) {
-        body.append("\r\nContent-Disposition: form-data; name=\"").append(name).append("\"").append(moreHeader);
+        body.append("\r\nContent-Disposition: form-data; name=\"")
+            .append(name)
+            .append("\"")
+            .append(moreHeader);
         body.append("\r\n\r\n").append(value).append("\r\n--").append(boundary);
     }
     body += "--\r\n";
@@ -70,9 +77,9 @@ PrintRecordForm MakePrintRecordForm(const CloudPrintRequest& request, std::strin
 BridgeResult UploadPrintRecord(const WebService& service, const CloudPrintRequest& request,
                                std::string_view flowData) {
     const PrintRecordForm form = MakePrintRecordForm(request, flowData, TickCount());
-    const WebService::Reply reply =
-        service.HttpPost(MakeSignedUrl(request.accessToken, request.signSecret, form.body),
-                         "Content-Type: multipart/form-data; boundary=" + form.boundary, platform::AsBytes(form.body));
+    const WebService::Reply reply = service.HttpPost(
+        MakeSignedUrl(request.accessToken, request.signSecret, form.body),
+        "Content-Type: multipart/form-data; boundary=" + form.boundary, platform::AsBytes(form.body));
     if (reply.code != WebService::kOk) return {reply.code, u"打印失败：网络异常！"};
     return ReadReply(platform::AsText(reply.body));
 }

@@ -47,12 +47,12 @@ PrintServiceLauncher::~PrintServiceLauncher() {
     if (m_started) m_started->Terminate();
 }
 
-BridgeResult PrintServiceLauncher::StartPrintService(std::u16string_view arguments) {
+BridgeResult PrintServiceLauncher::StartPrintService(std::string_view arguments) {
     const BridgeResult status = GetPrintServiceStatus();
     if (status.ret != 0) return status;
 
     // The file that was found is the one to run: a bare name must not be looked up along $PATH.
-    std::vector<std::string> command = platform::SplitArguments(platform::ToUtf8(arguments));
+    std::vector<std::string> command = platform::SplitArguments(arguments);
     command.insert(command.begin(), fs::path(".") / platform::ToUtf8(status.msg));
 
     auto service = platform::Process::Start(command);

@@ -23,7 +23,7 @@ public:
     ~PrintServiceLauncher();
 
     // `arguments` is the service's command line. The code is 0 when it was started.
-    BridgeResult StartPrintService(std::u16string_view arguments = {});
+    BridgeResult StartPrintService(std::string_view arguments = {});
 
 private:
     std::optional<platform::Process> m_started;

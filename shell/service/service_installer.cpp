@@ -21,7 +21,8 @@ bool AnnouncesPackage(const platform::HttpReply& reply) {
 
 }  // namespace
 
-ServiceInstaller::ServiceInstaller(const fs::path& filesFolder, std::string downloadHost, fs::path trustedCaFile)
+ServiceInstaller::ServiceInstaller(const fs::path& filesFolder, std::string downloadHost,
+                                   fs::path trustedCaFile)
     : m_package(filesFolder / "Downloads/TessalyPrintSetup.msi"),
       m_downloadHost(std::move(downloadHost)),
       m_trustedCaFile(std::move(trustedCaFile)) {}
@@ -37,12 +38,13 @@ std::optional<platform::Bytes> ServiceInstaller::Download(std::stop_token stop,
         .trustedCaFile = m_trustedCaFile,
     };
     int shown = 0;
-    platform::HttpReply reply = platform::Fetch(request, std::move(stop), [&](const platform::HttpReply& soFar) {
-        if (!AnnouncesPackage(soFar)) return;
-        const std::uint64_t length = *soFar.announcedLength;
-        const int percent = static_cast<int>((soFar.body.size() * 100 + length / 2) / length);
-        if (percent != shown) progress(shown = percent);
-    });
+    platform::HttpReply reply =
+        platform::Fetch(request, std::move(stop), [&](const platform::HttpReply& soFar) {
+            if (!AnnouncesPackage(soFar)) return;
+            const std::uint64_t length = *soFar.announcedLength;
+            const int percent = static_cast<int>((soFar.body.size() * 100 + length / 2) / length);
+            if (percent != shown) progress(shown = percent);
+        });
     if (!AnnouncesPackage(reply) || reply.body.size() < *reply.announcedLength) return std::nullopt;
     return std::move(reply.body);
 }
@@ -62,8 +64,9 @@ bool ServiceInstaller::Save(platform::ByteView package, Prompter& user) const {
 
 bool ServiceInstaller::Install(const std::function<bool()>& download, Prompter& user) const {
     if (std::error_code error; fs::is_regular_file(m_package, error)) {
-        switch (user.Ask(u"安装包已存在，是否重新下载？\r\n重新下载选“是”\r\n直接安装选“否”\r\n放弃安装选“取消”",
-                         Prompter::Buttons::YesNoCancel)) {
+        switch (
+            user.Ask(u"安装包已存在，是否重新下载？\r\n重新下载选“是”\r\n直接安装选“否”\r\n放弃安装选“取消”",
+                     Prompter::Buttons::YesNoCancel)) {
             case Prompter::Answer::Yes: fs::remove(m_package, error); break;
             case Prompter::Answer::No: return RunInstaller(user);
             case Prompter::Answer::Cancel: return false;

@@ -18,7 +18,8 @@ public:
                      std::filesystem::path trustedCaFile);
 
     // For a worker: the whole package, or nothing. `progress` hears of each new percentage.
-    std::optional<platform::Bytes> Download(std::stop_token stop, const std::function<void(int)>& progress) const;
+    std::optional<platform::Bytes> Download(std::stop_token stop,
+                                            const std::function<void(int)>& progress) const;
 
     // Stores the whole package, or none of it and tells the user why.
     bool Save(platform::ByteView package, Prompter& user) const;

@@ -50,7 +50,8 @@ bool StartUpdater(const std::filesystem::path& programFolder, const UpdateOffer&
 
 }  // namespace
 
-UpdateCheck CheckForUpdate(const WebService& service, const VersionNumbers& ownVersion, std::stop_token stop) try {
+UpdateCheck CheckForUpdate(const WebService& service, const VersionNumbers& ownVersion,
+                           std::stop_token stop) try {
     const WebService::Reply reply = service.HttpGet(Query(ownVersion), std::move(stop));
     if (reply.code != WebService::kOk) return {UpdateCheck::kNoReply};
     if (reply.body.empty()) return {UpdateCheck::kEmptyReply};

@@ -34,7 +34,8 @@ struct UpdateCheck {
 };
 
 // The first half, for a worker: asks the web service for its newest version. It never throws.
-UpdateCheck CheckForUpdate(const WebService& service, const VersionNumbers& ownVersion, std::stop_token stop = {});
+UpdateCheck CheckForUpdate(const WebService& service, const VersionNumbers& ownVersion,
+                           std::stop_token stop = {});
 
 // The second half, for the windows' thread: tells the user what there is to tell, which is mostly nothing.
 // True when the updater has been started, and the program must end to make way for it.

@@ -25,7 +25,8 @@ WebService::Reply WebService::HttpGet(std::string_view path, std::stop_token sto
     return Exchange(path, {}, std::move(stop));
 }
 
-WebService::Reply WebService::HttpPost(std::string_view path, std::string header, platform::ByteView body) const {
+WebService::Reply WebService::HttpPost(std::string_view path, std::string header,
+                                       platform::ByteView body) const {
     return Exchange(path, {.headers = {std::move(header)}, .body = body}, {});
 }
 

@@ -36,13 +36,14 @@ Authority::Authority() {
          "-out", CaFile()});
 }
 
-std::filesystem::path Authority::Issue(const std::string& name, const std::string& extensions, int days) const {
+std::filesystem::path Authority::Issue(const std::string& name, const std::string& extensions,
+                                       int days) const {
     const std::string stem = m_folder / name;
     MakeKey(stem + ".key");
     WriteFile(stem + ".ext", extensions);
     Run({"openssl", "req", "-new", "-key", stem + ".key", "-subj", "/CN=" + name, "-out", stem + ".csr"});
-    Run({"openssl", "x509", "-req", "-in", stem + ".csr", "-CA", CaFile(), "-CAkey", m_folder / "ca.key", "-days",
-         std::to_string(days), "-extfile", stem + ".ext", "-out", stem + ".crt"});
+    Run({"openssl", "x509", "-req", "-in", stem + ".csr", "-CA", CaFile(), "-CAkey", m_folder / "ca.key",
+         "-days", std::to_string(days), "-extfile", stem + ".ext", "-out", stem + ".crt"});
     WriteFile(stem + ".pem", ReadFile(stem + ".crt") + ReadFile(stem + ".key"));
     return stem + ".pem";
 }
@@ -51,8 +52,8 @@ std::filesystem::path Authority::CertifyServer(const std::string& address, int d
     return Issue(address, "subjectAltName=IP:" + address, days);
 }
 
-std::string Authority::Sign(const std::string& package) const {
-    const std::filesystem::path publisher = Issue("publisher", "extendedKeyUsage=codeSigning", 2);
+std::string Authority::Sign(const std::string& package, const std::string& usage) const {
+    const std::filesystem::path publisher = Issue("publisher", "extendedKeyUsage=" + usage, 2);
     const TempFolder folder;
     WriteFile(folder / "plain.msi", package);
     Run({"osslsigncode", "sign", "-certs", publisher, "-key", publisher, "-in", folder / "plain.msi", "-out",

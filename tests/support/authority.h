@@ -20,8 +20,9 @@ public:
     // A PEM file with a key and a certificate for a server. With -1 days it has expired.
     std::filesystem::path CertifyServer(const std::string& address, int days = 2) const;
 
-    // The package with the Authenticode signature of a publisher that this authority vouches for.
-    std::string Sign(const std::string& package) const;
+    // The package with the Authenticode signature of a publisher that this authority vouches for, for
+    // `usage`.
+    std::string Sign(const std::string& package, const std::string& usage = "codeSigning") const;
 
 private:
     std::filesystem::path Issue(const std::string& name, const std::string& extensions, int days) const;

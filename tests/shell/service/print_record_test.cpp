@@ -25,12 +25,13 @@ CloudPrintRequest Request() {
 
 TEST(PrintRecord, TheFormIsExactlyWhatTheServiceExpects) {
     const auto part = [](const std::string& name, const std::string& value) {
-        return "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+        return "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
+               value + "\r\n";
     };
     EXPECT_EQ(MakePrintRecordForm(Request(), "[]", -17).body,
-              part("label_id", "标签") + part("print_count", "3") + part("user_id", "") + part("primary_key", "7") +
-                  part("flow_datasource", "[]") + part("print_mode", "1") + part("unique_key", "1") + "--" +
-                  kBoundary +
+              part("label_id", "标签") + part("print_count", "3") + part("user_id", "") +
+                  part("primary_key", "7") + part("flow_datasource", "[]") + part("print_mode", "1") +
+                  part("unique_key", "1") + "--" + kBoundary +
                   "\r\nContent-Disposition: form-data; name=\"print_data\"; filename=\"C:\\1.json\"\r\n"
                   "Content-Type: application/octet-stream\r\n\r\n{\"品名\": \"茶\"}\r\n--" +
                   kBoundary + "--\r\n");

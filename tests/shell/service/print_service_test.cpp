@@ -20,7 +20,8 @@ protected:
 
     const test::TempFolder m_folder;
     const std::filesystem::path m_config = m_folder / "config";
-    const test::ScopedVariable m_configFolders{"XDG_CONFIG_DIRS", (m_folder / "none:").string() + m_config.string()};
+    const test::ScopedVariable m_configFolders{"XDG_CONFIG_DIRS",
+                                               (m_folder / "none:").string() + m_config.string()};
     const test::ScopedVariable m_runtimeFolder{"XDG_RUNTIME_DIR", m_folder.Path()};
     const test::OutsideProgram m_service{m_folder / "print service", test::kPrintServiceCommands};
 };
@@ -46,7 +47,7 @@ TEST_F(PrintService, IsStartedWithoutAShellAndClosedOnlyByWhoeverStartedIt) {
     EXPECT_EQ(Text(DescribePrintServiceStatus()), "0 打印服务未启动");
     {
         PrintServiceLauncher starter;
-        EXPECT_EQ(Text(starter.StartPrintService(u"-user \"张 三\" ; $(id)")), "0 启动打印服务成功!");
+        EXPECT_EQ(Text(starter.StartPrintService("-user \"张 三\" ; $(id)")), "0 启动打印服务成功!");
         EXPECT_THAT(m_service.TakeArguments(), testing::ElementsAre("-user", "张 三", ";", "$(id)"));
         ASSERT_TRUE(Becomes(1));
 

@@ -46,14 +46,16 @@ TEST_F(Installer, DownloadsWithRisingProgress) {
     const std::string package(1'000'000, 'p');
     const HttpServer server([&](auto&, auto& to) { to.Reply(200, package); }, 0, Certified());
     std::vector<int> progress;
-    EXPECT_TRUE(From(server.AddressAndPort()).Download({}, [&](int percent) { progress.push_back(percent); }) ==
-                platform::ToBytes(package));
+    EXPECT_TRUE(From(server.AddressAndPort()).Download({}, [&](int percent) {
+        progress.push_back(percent);
+    }) == platform::ToBytes(package));
 
     ASSERT_GT(progress.size(), 10u);
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(progress.back(), 100);
-    EXPECT_THAT(server.Requests().at(0).head,
-                testing::ContainsRegex("^GET /qzd/TessalyPrintSetup.msi\\?rand=[0-9]{10} .*Cache-Control: no-cache"));
+    EXPECT_THAT(
+        server.Requests().at(0).head,
+        testing::ContainsRegex("^GET /qzd/TessalyPrintSetup.msi\\?rand=[0-9]{10} .*Cache-Control: no-cache"));
 }
 
 TEST_F(Installer, AnythingButAWholePackageIsAFailedDownload) {
@@ -104,16 +106,20 @@ TEST_F(Installer, AFailedSaveIsReportedAndLeavesNothing) {
 
     EXPECT_FALSE(saved);
     EXPECT_TRUE(fs::is_empty(m_package.parent_path()));
-    EXPECT_THAT(user.shown, ElementsAre("下载异常终止：创建文件夹[" + m_package.parent_path().string() + "]失败！",
-                                        "下载异常终止：保存文件失败！"));
+    EXPECT_THAT(user.shown,
+                ElementsAre("下载异常终止：创建文件夹[" + m_package.parent_path().string() + "]失败！",
+                            "下载异常终止：保存文件失败！"));
 }
 
 TEST_F(Installer, AnUnsignedUntrustedOrAlteredPackageNeverRuns) {
     const std::string plain = test::UnsignedInstaller();
     std::string altered = m_authority.Sign(plain);
     altered.at(altered.find("Nobody")) = 'M';
+    // Anybody can get a web server's certificate from a trusted authority.
+    const std::string byWebServer = m_authority.Sign(plain, "serverAuth");
 
-    for (const std::string& package : {plain, test::Authority().Sign(plain), altered, std::string("no package")}) {
+    for (const std::string& package :
+         {plain, test::Authority().Sign(plain), byWebServer, altered, std::string("text")}) {
         ScriptedUser user(Answer::No);
         EXPECT_FALSE(InstallStored(package, user));
         EXPECT_THAT(user.shown, ElementsAre(StartsWith("安装包已存在"), StartsWith("安装包的数字签名")));

@@ -41,9 +41,10 @@ TEST(UpdateCheck, OnlyANewerVersionOrAMalformedReplyDisturbsTheUser) {
         EXPECT_FALSE(OfferUpdate(check, {}, user));
         EXPECT_EQ(check.code, each.code) << each.reply;
         EXPECT_EQ(user.shown, each.shown) << each.reply;
-        EXPECT_THAT(server.Requests().at(0).target,
-                    testing::MatchesRegex(R"(/GetUpgrade\.ashx\?FType=BrixClient&rand=[0-9]{10}&FVersion=5\.0\.12)"
-                                          R"((&FCode=[-0-9A-F]{17})?)"));
+        EXPECT_THAT(
+            server.Requests().at(0).target,
+            testing::MatchesRegex(R"(/GetUpgrade\.ashx\?FType=BrixClient&rand=[0-9]{10}&FVersion=5\.0\.12)"
+                                  R"((&FCode=[-0-9A-F]{17})?)"));
     }
 }
 

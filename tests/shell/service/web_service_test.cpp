@@ -13,8 +13,9 @@ using test::kWebServicePort;
 using test::ReceivedRequest;
 
 TEST(WebService, SendsExactlyItsOwnHeadersAndReadsALongReplyWhole) {
-    const HttpServer server([](const ReceivedRequest& request, HttpConnection& to) { to.Reply(200, request.body); },
-                            kWebServicePort);
+    const HttpServer server(
+        [](const ReceivedRequest& request, HttpConnection& to) { to.Reply(200, request.body); },
+        kWebServicePort);
     const WebService service(server.Address());
     const platform::Bytes body(2'000'000, 'x');
 
@@ -50,9 +51,12 @@ TEST(WebService, ABadReplyHasItsCodeAndNoBody) {
         {"another success", [](HttpConnection& to) { to.Reply(201, "{}"); }, -507},
         {"hangs up", [](HttpConnection&) {}, -506},
         {"silent", [](HttpConnection& to) { to.FallSilent(); }, -506},
-        {"cut short", [](HttpConnection& to) { to.Send("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n{}"); }, -506},
+        {"cut short", [](HttpConnection& to) { to.Send("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n{}"); },
+         -506},
         {"last chunk missing",
-         [](HttpConnection& to) { to.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n"); },
+         [](HttpConnection& to) {
+             to.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n");
+         },
          -506},
         {"endless",
          [](HttpConnection& to) {
