@@ -1,0 +1,103 @@
+// The quick-print tool on 100,000 rows of ten columns. The import is compared with the engine alone on
+// the same file, and printing the whole sheet with the import.
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <fstream>
+
+#include "bench/floor.h"
+#include "platform/spreadsheet/loss_watch.h"
+#include "quickprint/rows/print_rows.h"
+#include "quickprint/sheet/sheet_grid.h"
+#include "tests/support/desktop.h"
+#include "tests/support/workbooks.h"
+
+namespace {
+
+constexpr int kRows = 100'000;
+
+const std::filesystem::path& LargeFile() {
+    static const test::TempFolder folder;
+    static const auto file = folder / "large.xlsx";
+    if (!std::filesystem::exists(file)) test::WriteLargeWorkbook(file, kRows);
+    return file;
+}
+
+void Load(platform::Workbook& workbook) {
+    if (workbook.Load(LargeFile()) != platform::WorkbookResult::Done) throw std::runtime_error("no import");
+}
+
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != "VmHWM:";) continue;
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+// Comes first, while the peak of the process's memory is its own.
+void ImportSheet(benchmark::State& state) {
+    LargeFile();
+    platform::Workbook workbook;
+    for (auto _ : state) {
+        Load(workbook);
+        benchmark::DoNotOptimize(workbook.UsedRange());  // The grid asks before it shows anything.
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+    ReportFloors(state);
+}
+BENCHMARK(ImportSheet)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void ImportSheetByEngineAlone(benchmark::State& state) {
+    using namespace platform::engine;
+    const Scope scope;
+    const LossWatch watch;
+    const std::string address = TakeText(go_filename_to_uri(LargeFile().c_str()));
+    Book book;
+    Object<WorkbookView> view;
+    for (auto _ : state) {
+        view.reset(workbook_view_new_from_uri(address.c_str(), go_file_opener_for_id("Gnumeric_Excel:xlsx"),
+                                              watch.Context(), nullptr));
+        book.reset(wb_view_get_workbook(view.get()));
+    }
+    ReportFloors(state);
+}
+BENCHMARK(ImportSheetByEngineAlone)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void PrintWholeSheet(benchmark::State& state) {
+    platform::Workbook workbook;
+    Load(workbook);
+    for (auto _ : state) benchmark::DoNotOptimize(QuickPrintRows(workbook, quickprint::RowChoice::All, {}));
+    ReportFloors(state);
+}
+BENCHMARK(PrintWholeSheet)->Unit(benchmark::kMillisecond);
+
+// Each iteration jumps to other rows and draws the whole grid.
+void ScrollSheet(benchmark::State& state) {
+    const test::Desktop desktop;
+    desktop.Enter();
+    wxApp::SetInstance(new wxApp);
+    const wxInitializer toolkit;
+    platform::Workbook workbook;
+    Load(workbook);
+    wxFrame frame(nullptr, wxID_ANY, "Sheet", wxDefaultPosition, {1001, 668});
+    auto* grid = new quickprint::SheetGrid(&frame, workbook, frame.GetFont());
+    grid->ShowActiveSheet();
+    int frames = 0;
+    grid->GetGridWindow()->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++frames;
+        event.Skip();
+    });
+    frame.Show();
+    while (frames == 0) wxTheApp->Yield();
+    for (auto _ : state) {
+        const int before = frames;
+        grid->Scroll(0, frames * 997 % kRows);
+        grid->Refresh();
+        while (frames == before) wxTheApp->Yield();
+    }
+    ReportFloors(state);
+}
+BENCHMARK(ScrollSheet)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
