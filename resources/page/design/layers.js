@@ -1,0 +1,60 @@
+// The elements as a list, the one drawn last on top. Dragging an entry changes the order.
+
+import { clamp, textOf } from "../model/units.js";
+import { t } from "../texts/texts.js";
+import { fill, h, trackDrag } from "../ui/dom.js";
+import { icon } from "../ui/icons.js";
+import { kindOf } from "./kinds.js";
+
+export function layers(editor) {
+    const node = h("div.layers");
+    let entries = [];
+    let shown = {};
+
+    function drag(press, index) {
+        const entry = entries[index];
+        let target = index;
+        const onMove = ({ dy }) => {
+            target = clamp(index - Math.round(dy / entry.offsetHeight), 0, entries.length - 1);
+            entries.forEach((other, i) => {
+                other.classList.toggle("drop-above", i === target && target > index);
+                other.classList.toggle("drop-below", i === target && target < index);
+            });
+        };
+        trackDrag(press, onMove, () => target !== index && editor.reorder(target));
+    }
+
+    function elementEntry(element, index) {
+        const kind = kindOf(element);
+        const source = textOf(element?.dataSource);
+        const onmousedown = (press) => {
+            document.activeElement?.blur();
+            editor.select(index);
+            drag(press, index);
+        };
+        return h(
+            "button.list-item",
+            { type: "button", onmousedown, onclick: (click) => click.detail === 0 && editor.select(index) },
+            icon(kind.glyph),
+            h("span.name", {}, textOf(element?.text).trim() || t(kind.label)),
+            source !== "" && h("span.chip", { title: source }, source),
+        );
+    }
+
+    const selectPaper = { type: "button", "data-action": "paper", onclick: () => editor.select(null) };
+    const paperEntry = h("button.list-item", selectPaper, icon("paper"), h("span.name", {}, t("Paper")));
+
+    function update() {
+        const { label, selection } = editor;
+        if (shown.label !== label) {
+            entries = editor.elements.map(elementEntry);
+            fill(node, [...entries].reverse());
+        }
+        entries.forEach((entry, index) => entry.setAttribute("aria-current", index === selection));
+        paperEntry.setAttribute("aria-current", selection === null);
+        if (shown.selection !== selection) entries[selection]?.scrollIntoView({ block: "nearest" });
+        shown = { label, selection };
+    }
+
+    return { node: [node, h("div.paper-entry", {}, paperEntry)], update };
+}

@@ -1,0 +1,162 @@
+// The rows to print, as a table that can be typed and pasted into.
+
+import { columnsOf } from "../model/fields.js";
+import { groupRows, isBlank } from "../model/sheets.js";
+import { canEncode } from "../model/symbologies.js";
+import { clamp } from "../model/units.js";
+import { describeSymbology, t } from "../texts/texts.js";
+import { fill, h } from "../ui/dom.js";
+import { button, iconButton } from "../ui/widgets.js";
+
+// A spreadsheet may bring many thousands of rows.
+const kRowsPerPage = 100;
+
+// The barcode that the renderer would silently leave out for this value, if any.
+export const refusingBarcode = (field, text) => text && field?.barcodes.find((code) => !canEncode(code, text));
+
+export class DataTable {
+    #rows;
+    #schema;
+    #onChange;
+    #columns = [];
+    #page = 0;
+    #showSamples = true;
+    #head = h("tr");
+    #body = h("tbody");
+    #footer = h("footer");
+
+    // `rows` is changed in place.
+    constructor(rows, schema, onChange) {
+        this.#rows = rows;
+        this.#schema = schema;
+        this.#onChange = onChange;
+        const table = h("table", {}, h("thead", {}, this.#head), this.#body);
+        this.node = h("div.data-table", {}, h("div.scroller", {}, table), this.#footer);
+    }
+
+    // Empty cells show the design's own text while that is what they would print.
+    showSamples(show) {
+        this.#showSamples = show;
+        this.#render();
+    }
+
+    replaceRows(rows) {
+        this.#rows.length = 0;
+        for (const row of rows) this.#rows.push(row);
+        this.#page = 0;
+        this.#render();
+    }
+
+    focus(index, column) {
+        const page = Math.floor(index / kRowsPerPage);
+        if (page !== this.#page || !this.#body.rows[index % kRowsPerPage]) this.#render(page);
+        const input = this.#body.rows[index % kRowsPerPage].querySelectorAll("textarea")[column];
+        input?.focus();
+        input?.select();
+    }
+
+    #render(page = this.#page) {
+        if (this.#rows.length === 0) this.#rows.push(new Map());
+        const pages = Math.ceil(this.#rows.length / kRowsPerPage);
+        this.#page = clamp(page, 0, pages - 1);
+        // Imported rows may have more columns, which a script can read.
+        this.#columns = [...new Set([...columnsOf(this.#schema), ...this.#rows[0].keys()])];
+
+        const first = this.#page * kRowsPerPage;
+        const shown = this.#rows.slice(first, first + kRowsPerPage);
+        fill(this.#head, h("th.number"), ...this.#columns.map((name) => h("th", {}, name)), h("th.remove"));
+        fill(this.#body, ...shown.map((row, i) => this.#line(row, first + i)));
+        const add = button({ id: "add-row", glyph: "plus", label: t("Add a row"), look: "quiet", onclick: () => this.#add() });
+        fill(this.#footer, add, pages > 1 && this.#pager(first + 1, first + shown.length, pages));
+        this.#changed();
+    }
+
+    #pager(first, last, pages) {
+        const turn = (glyph, label, page) => {
+            const node = iconButton({ id: glyph, glyph, label, onclick: () => this.#render(page) });
+            return Object.assign(node, { disabled: page < 0 || page >= pages });
+        };
+        const place = t("{first}–{last} of {n}", { first, last, n: this.#rows.length });
+        const [back, forward] = [turn("back", t("Previous"), this.#page - 1), turn("forward", t("Next"), this.#page + 1)];
+        return h("div.pager", {}, back, place, forward);
+    }
+
+    #line(row, index) {
+        const onclick = () => {
+            this.#rows.splice(index, 1);
+            this.#render();
+        };
+        const remove = iconButton({ id: "remove-row", glyph: "close", label: t("Delete"), onclick });
+        remove.tabIndex = -1;
+        const cells = this.#columns.map((_, column) => h("td", {}, this.#cell(row, index, column)));
+        return h("tr", {}, h("td.number", {}, index + 1), cells, h("td.remove", {}, remove));
+    }
+
+    #cell(row, index, column) {
+        const name = this.#columns[column];
+        const field = this.#schema.fields.find((each) => each.name === name);
+        const check = () => {
+            const barcode = refusingBarcode(field, input.value);
+            input.title = barcode ? describeSymbology(barcode) : "";
+            input.classList.toggle("invalid", Boolean(barcode));
+            input.rows = input.value.split("\n").length;
+        };
+        const input = h("textarea", {
+            "data-column": name,
+            value: row.get(name) ?? "",
+            placeholder: this.#showSamples ? field?.sample.replaceAll("\n", " ") : undefined,
+            wrap: "off",
+            spellcheck: false,
+            onkeydown: (event) => this.#key(event, index, column),
+            onpaste: (event) => this.#paste(event, index, column),
+            oninput: () => {
+                row.set(name, input.value);
+                check();
+                this.#changed();
+            },
+        });
+        check();
+        return input;
+    }
+
+    #add(column = 0) {
+        this.#rows.push(new Map());
+        this.focus(this.#rows.length - 1, column);
+        this.#changed();
+    }
+
+    // Enter goes down, and adds a row at the end. Shift+Enter breaks the line in the cell.
+    #key(event, index, column) {
+        if (event.isComposing || event.shiftKey) return;
+        const arrow = event.target.rows === 1 && { ArrowUp: -1, ArrowDown: 1 }[event.key];
+        const step = event.key === "Enter" ? 1 : arrow;
+        if (!step) return;
+        event.preventDefault();
+        if (this.#rows[index + step]) this.focus(index + step, column);
+        else if (event.key === "Enter" && !isBlank(this.#rows[index])) this.#add(column);
+    }
+
+    // Cells copied from a spreadsheet spread over the table.
+    #paste(event, index, column) {
+        const text = event.clipboardData.getData("text/plain").replace(/\r?\n$/, "");
+        if (!/[\t\n]/.test(text)) return;
+        event.preventDefault();
+        text.split(/\r?\n/).forEach((line, i) => {
+            const row = (this.#rows[index + i] ??= new Map());
+            const cells = line.split("\t").slice(0, this.#columns.length - column);
+            cells.forEach((cell, j) => row.set(this.#columns[column + j], cell));
+        });
+        this.#render();
+        this.focus(index, column);
+    }
+
+    // Samples are shown only in rows that start a label, or in the one row of a table without data.
+    #changed() {
+        const labels = groupRows(this.#rows, this.#schema);
+        const starts = new Set(labels.length > 0 ? labels.map(({ first }) => first) : [1]);
+        [...this.#body.rows].forEach((line, i) => {
+            line.classList.toggle("starts-label", starts.has(this.#page * kRowsPerPage + i + 1));
+        });
+        this.#onChange(labels);
+    }
+}
