@@ -10,12 +10,10 @@ constexpr std::string_view kRightCodes[] = {
 
 // One digit is carried by the parities of six others: '1' picks the G code, '0' the L code.
 constexpr std::string_view kEan13Parities[] = {
-    "000000", "001011", "001101", "001110", "010011",
-    "011001", "011100", "010101", "010110", "011010",
+    "000000", "001011", "001101", "001110", "010011", "011001", "011100", "010101", "010110", "011010",
 };
 constexpr std::string_view kUpcEParities[] = {
-    "111000", "110100", "110010", "110001", "101100",
-    "100110", "100011", "101010", "101001", "100101",
+    "111000", "110100", "110010", "110001", "101100", "100110", "100011", "101010", "101001", "100101",
 };
 constexpr std::string_view kAllL = "000000";
 
@@ -42,8 +40,7 @@ std::string LeftHalf(std::string_view digits, std::string_view parities, const A
     return pattern;
 }
 
-std::string BothHalves(std::string_view digits, std::string_view parities,
-                       const Alphabet& alphabet) {
+std::string BothHalves(std::string_view digits, std::string_view parities, const Alphabet& alphabet) {
     const std::size_t half = digits.size() / 2;
     std::string pattern = LeftHalf(digits.substr(0, half), parities, alphabet).append(kCentreGuard);
     for (const char digit : digits.substr(half)) pattern += kRightCodes[alphabet.ValueOf(digit)];
@@ -65,9 +62,9 @@ std::string EANEncoder::CheckDigit(std::string_view text) const {
 }
 
 std::string EAN8Encoder::Encode(std::string& text, bool addCheck) const {
-    Complete(*this, text, addCheck, 8,
-             addCheck ? "[EAN8] Invalid text length not equal 7."
-                      : "[EAN8] Invalid text length not equal 8.");
+    Complete(
+        *this, text, addCheck, 8,
+        addCheck ? "[EAN8] Invalid text length not equal 7." : "[EAN8] Invalid text length not equal 8.");
     return BothHalves(text, kAllL, {kDigits, "[EAN8] Only numbers suported."});
 }
 

@@ -28,9 +28,8 @@ std::string SpellFullAscii(std::string_view text, std::string_view shifts, const
     std::string spelt;
     for (const char byte : text) {
         if (static_cast<unsigned char>(byte) > 0x7F) throw refusal;
-        const auto* range = std::ranges::find_if(kShiftedRanges, [byte](const ShiftedRange& r) {
-            return r.first <= byte && byte <= r.last;
-        });
+        const auto* range = std::ranges::find_if(
+            kShiftedRanges, [byte](const ShiftedRange& r) { return r.first <= byte && byte <= r.last; });
         if (range == std::end(kShiftedRanges)) {
             spelt += byte;
         } else {

@@ -2,8 +2,7 @@
 
 namespace BarcodeLib {
 
-ReedSolomonCoder::ReedSolomonCoder(const GaloisField& field, int firstRoot, int checkCount)
-    : m_field(field) {
+ReedSolomonCoder::ReedSolomonCoder(const GaloisField& field, int firstRoot, int checkCount) : m_field(field) {
     Codewords generator(checkCount + 1);
     generator[0] = 1;
     for (int degree = 1; degree <= checkCount; ++degree) {

@@ -36,7 +36,8 @@ std::optional<BarcodeResult> DrawPDF417Symbol(std::string_view text, const Matri
     PDF417Params code{.text = text, .options = PDF417Params::kInvertBitmap};
     PDF417Encoder::Encode(code);
     if (code.error != PDF417Params::Error::None) return std::nullopt;
-    return DrawModules(code.bitColumns, code.codeRows, options, [&](int x, int y) { return !code.Bit(x, y); });
+    return DrawModules(code.bitColumns, code.codeRows, options,
+                       [&](int x, int y) { return !code.Bit(x, y); });
 }
 
 std::optional<BarcodeResult> DrawDataMatrixSymbol(std::string_view text, const MatrixOptions& options) {

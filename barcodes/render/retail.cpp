@@ -45,7 +45,8 @@ BarcodeResult Draw(std::string_view pattern, std::string_view text, const Linear
     bool isLong = true;
     for (const int groupWidth : barGroups) {
         for (const int end = x + groupWidth; x < end; ++x) {
-            if (pattern[x] == '1') symbol.path.AddRect((x - left) * module, 0, module, isLong ? longBar : shortBar);
+            if (pattern[x] == '1')
+                symbol.path.AddRect((x - left) * module, 0, module, isLong ? longBar : shortBar);
         }
         isLong = !isLong;
     }

@@ -10,8 +10,8 @@
 namespace test {
 
 struct ScannedSymbol {
-    // "Codabar", "Code39", "Code93", "Code128", "EAN-8", "EAN-13", "ITF", "UPC-A", "UPC-E", "QRCode", "PDF417"
-    // or "DataMatrix".
+    // "Codabar", "Code39", "Code93", "Code128", "EAN-8", "EAN-13", "ITF", "UPC-A", "UPC-E", "QRCode",
+    // "PDF417" or "DataMatrix".
     std::string format;
     std::string text;  // Bytes that name no character set are taken for UTF-8.
 

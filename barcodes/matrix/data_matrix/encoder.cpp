@@ -21,12 +21,12 @@ struct SymbolSize {
 
 // The standard has six rectangles too, but every text that fits one fits a square.
 constexpr SymbolSize kSizes[] = {
-    {10, 10, 3, 1, 5},      {12, 12, 5, 1, 7},      {14, 14, 8, 1, 10},     {16, 16, 12, 1, 12},
-    {18, 18, 18, 1, 14},    {20, 20, 22, 1, 18},    {22, 22, 30, 1, 20},    {24, 24, 36, 1, 24},
-    {26, 26, 44, 1, 28},    {32, 16, 62, 1, 36},    {36, 18, 86, 1, 42},    {40, 20, 114, 1, 48},
-    {44, 22, 144, 1, 56},   {48, 24, 174, 1, 68},   {52, 26, 204, 2, 42},   {64, 16, 280, 2, 56},
-    {72, 18, 368, 4, 36},   {80, 20, 456, 4, 48},   {88, 22, 576, 4, 56},   {96, 24, 696, 4, 68},
-    {104, 26, 816, 6, 56},  {120, 20, 1050, 6, 68}, {132, 22, 1304, 8, 62}, {144, 24, 1558, 10, 62},
+    {10, 10, 3, 1, 5},     {12, 12, 5, 1, 7},      {14, 14, 8, 1, 10},     {16, 16, 12, 1, 12},
+    {18, 18, 18, 1, 14},   {20, 20, 22, 1, 18},    {22, 22, 30, 1, 20},    {24, 24, 36, 1, 24},
+    {26, 26, 44, 1, 28},   {32, 16, 62, 1, 36},    {36, 18, 86, 1, 42},    {40, 20, 114, 1, 48},
+    {44, 22, 144, 1, 56},  {48, 24, 174, 1, 68},   {52, 26, 204, 2, 42},   {64, 16, 280, 2, 56},
+    {72, 18, 368, 4, 36},  {80, 20, 456, 4, 48},   {88, 22, 576, 4, 56},   {96, 24, 696, 4, 68},
+    {104, 26, 816, 6, 56}, {120, 20, 1050, 6, 68}, {132, 22, 1304, 8, 62}, {144, 24, 1558, 10, 62},
 };
 
 constexpr GaloisField kField(0x12D);
@@ -38,9 +38,7 @@ constexpr std::uint8_t kFnc1 = 232;
 constexpr std::uint8_t kUpperShift = 235;
 
 Codewords EncodeAscii(std::string_view text) {
-    const auto isDigit = [text](std::size_t i) {
-        return i < text.size() && platform::IsAsciiDigit(text[i]);
-    };
+    const auto isDigit = [text](std::size_t i) { return i < text.size() && platform::IsAsciiDigit(text[i]); };
     Codewords codewords;
     codewords.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -14,15 +14,12 @@ struct Position {
 using Shape = std::array<Position, 8>;
 
 // From the lower right module, which is the codeword's anchor.
-constexpr Shape kUsualShape{
-    {{-2, -2}, {-2, -1}, {-1, -2}, {-1, -1}, {-1, 0}, {0, -2}, {0, -1}, {0, 0}}};
+constexpr Shape kUsualShape{{{-2, -2}, {-2, -1}, {-1, -2}, {-1, -1}, {-1, 0}, {0, -2}, {0, -1}, {0, 0}}};
 
 // Split between the lower left and the upper right corner; negative numbers count from the far
 // edge. The standard's other two corner shapes arise in rectangles only.
-constexpr Shape kWideCorner{
-    {{-1, 0}, {-1, 1}, {-1, 2}, {0, -2}, {0, -1}, {1, -1}, {2, -1}, {3, -1}}};
-constexpr Shape kTallCorner{
-    {{-3, 0}, {-2, 0}, {-1, 0}, {0, -4}, {0, -3}, {0, -2}, {0, -1}, {1, -1}}};
+constexpr Shape kWideCorner{{{-1, 0}, {-1, 1}, {-1, 2}, {0, -2}, {0, -1}, {1, -1}, {2, -1}, {3, -1}}};
+constexpr Shape kTallCorner{{{-3, 0}, {-2, 0}, {-1, 0}, {0, -4}, {0, -3}, {0, -2}, {0, -1}, {1, -1}}};
 
 constexpr std::uint8_t kFree = 2;
 

@@ -42,8 +42,8 @@ int RecommendedLevel(int dataCount) {
 void ChooseShape(PDF417Params& params, int count) {
     const float aspect = std::clamp(params.aspectRatio, 0.001F, 1000.0F);
     const float u = 73 * aspect - 4;
-    const double root = std::sqrt(
-        static_cast<double>(68 * aspect * static_cast<float>(count) * params.yHeight + u * u));
+    const double root =
+        std::sqrt(static_cast<double>(68 * aspect * static_cast<float>(count) * params.yHeight + u * u));
     int columns = std::clamp(static_cast<int>((root - u) / (34 * aspect) + 0.5), 1, kMaxColumns);
     int rows = std::max((count - 1) / columns + 1, kMinRows);
     if (rows > kMaxRows) {
@@ -76,9 +76,8 @@ void Paint(PDF417Params& params) {
     };
 
     // The row indicators take turns to tell these.
-    const int facts[kClusterCount] = {(params.codeRows - 1) / 3,
-                                      3 * params.errorLevel + (params.codeRows - 1) % 3,
-                                      params.codeColumns - 1};
+    const int facts[kClusterCount] = {
+        (params.codeRows - 1) / 3, 3 * params.errorLevel + (params.codeRows - 1) % 3, params.codeColumns - 1};
     auto codeword = params.codewords.begin();
     for (int row = 0; row < params.codeRows; ++row) {
         const auto& characters = kSymbolCharacters[row % kClusterCount];

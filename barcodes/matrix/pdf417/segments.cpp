@@ -64,8 +64,7 @@ bool Absorb(Segments& segments, Mode mode, Absorbs absorbs) {
     if (segments.size() < 2) return false;
     const Segment& left = segments.end()[-2];
     const Segment& right = segments.back();
-    if (!(left.mode == mode && absorbs(left, right)) &&
-        !(right.mode == mode && absorbs(right, left))) {
+    if (!(left.mode == mode && absorbs(left, right)) && !(right.mode == mode && absorbs(right, left))) {
         return false;
     }
     JoinLastTwo(segments, mode);
@@ -80,8 +79,7 @@ bool GrowLongText(Segments& segments) {
 
 bool GrowBytes(Segments& segments) {
     return Absorb(segments, Mode::Byte, [](const Segment&, const Segment& other) {
-        return other.mode == Mode::Byte ||
-               (other.mode == Mode::Text && other.text.size() < kLongText);
+        return other.mode == Mode::Byte || (other.mode == Mode::Text && other.text.size() < kLongText);
     });
 }
 

@@ -44,8 +44,7 @@ int BestMask(const UnmaskedSymbol& symbol) {
 
 }  // namespace
 
-bool QRCodeEncoder::Encode(int level, int version, bool autoExtend, int mask,
-                           std::string_view text) {
+bool QRCodeEncoder::Encode(int level, int version, bool autoExtend, int mask, std::string_view text) {
     if (level < 0 || level >= kLevelCount) return false;
     if (version < kSmallestVersion || version > kMaxVersion) return false;
     if (mask < kBestMask || mask >= kMaskCount) return false;
@@ -56,8 +55,7 @@ bool QRCodeEncoder::Encode(int level, int version, bool autoExtend, int mask,
     if (version != kSmallestVersion && data->version > version && !autoExtend) return false;
 
     m_version = data->version;
-    const UnmaskedSymbol symbol(m_version, level,
-                                AddErrorCorrection(data->codewords, m_version, level));
+    const UnmaskedSymbol symbol(m_version, level, AddErrorCorrection(data->codewords, m_version, level));
     m_mask = mask == kBestMask ? BestMask(symbol) : mask;
     m_modules = symbol.WithMask(m_mask);
     return true;

@@ -89,8 +89,7 @@ void UnmaskedSymbol::SetFunctionModule(int x, int y, bool dark) {
     m_isData[y][x] = false;
 }
 
-void UnmaskedSymbol::DrawRings(int centreX, int centreY,
-                               std::initializer_list<bool> darkFromCentre) {
+void UnmaskedSymbol::DrawRings(int centreX, int centreY, std::initializer_list<bool> darkFromCentre) {
     const int radius = static_cast<int>(darkFromCentre.size()) - 1;
     for (int dy = -radius; dy <= radius; ++dy) {
         for (int dx = -radius; dx <= radius; ++dx) {

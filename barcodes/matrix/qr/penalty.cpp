@@ -13,9 +13,8 @@ auto Rightwards(const Modules& modules, int y) {
 }
 
 auto Downwards(const Modules& modules, int y) {
-    return [&modules, y](int n) {
-        return y + n >= 0 && y + n < std::ssize(modules) ? modules[y + n] : Row();
-    };
+    return
+        [&modules, y](int n) { return y + n >= 0 && y + n < std::ssize(modules) ? modules[y + n] : Row(); };
 }
 
 int Count(const Row& row) {
@@ -30,8 +29,8 @@ int RunPenalty(auto colour) {
 
 // A finder's cross-section between light modules, with four of them on at least one side.
 int FalseFinderPenalty(auto dark) {
-    const Row crossSections = dark(0) & dark(2) & dark(3) & dark(4) & dark(6) &
-                              ~(dark(-1) | dark(1) | dark(5) | dark(7));
+    const Row crossSections =
+        dark(0) & dark(2) & dark(3) & dark(4) & dark(6) & ~(dark(-1) | dark(1) | dark(5) | dark(7));
     if (crossSections.none()) return 0;
     const Row hemmedIn = (dark(-2) | dark(-3) | dark(-4)) & (dark(8) | dark(9) | dark(10));
     return 40 * Count(crossSections & ~hemmedIn);

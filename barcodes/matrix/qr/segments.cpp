@@ -43,8 +43,7 @@ bool StartsWithKanji(std::string_view text) {
     if (text.size() < 2) return false;
     const unsigned char second = text[1];
     const int code = static_cast<unsigned char>(text[0]) << 8 | second;
-    return second >= 0x40 &&
-           ((code >= 0x8140 && code <= 0x9FFC) || (code >= 0xE040 && code <= 0xEBBF));
+    return second >= 0x40 && ((code >= 0x8140 && code <= 0x9FFC) || (code >= 0xE040 && code <= 0xEBBF));
 }
 
 Mode ModeOf(char byte) {
@@ -57,8 +56,8 @@ std::vector<Segment> Classify(std::string_view text) {
     const bool mayHoldKanji = !platform::IsValidUtf8(text);
     std::vector<Segment> segments;
     while (!text.empty()) {
-        const Segment next = mayHoldKanji && StartsWithKanji(text) ? Segment{Mode::Kanji, 2}
-                                                                   : Segment{ModeOf(text[0]), 1};
+        const Segment next =
+            mayHoldKanji && StartsWithKanji(text) ? Segment{Mode::Kanji, 2} : Segment{ModeOf(text[0]), 1};
         if (segments.empty() || segments.back().mode != next.mode) {
             segments.push_back(next);
         } else {
@@ -123,9 +122,7 @@ private:
     }
 
     // The pair at `i` is segment `i` and the next.
-    Segment Pair(int i, Mode mode) const {
-        return {mode, m_segments[i].length + m_segments[i + 1].length};
-    }
+    Segment Pair(int i, Mode mode) const { return {mode, m_segments[i].length + m_segments[i + 1].length}; }
     int PairCost(int i, Mode mode) const { return Cost(Pair(i, mode), m_group); }
     int OwnCost(int i) const { return Cost(m_segments[i], m_group); }
 
@@ -175,8 +172,7 @@ int BitCount(std::span<const Segment> segments, int group) {
     return bits;
 }
 
-Codewords DataCodewords(std::string_view text, std::span<const Segment> segments, int group,
-                        int capacity) {
+Codewords DataCodewords(std::string_view text, std::span<const Segment> segments, int group, int capacity) {
     Codewords codewords(capacity);
     int position = 0;
     const auto write = [&](unsigned value, int bits) {

@@ -24,7 +24,6 @@ std::vector<Segment> SplitIntoSegments(std::string_view text, int group);
 int BitCount(std::span<const Segment> segments, int group);
 
 // The segments, the terminator and the padding. They must fit `capacity` codewords.
-Codewords DataCodewords(std::string_view text, std::span<const Segment> segments, int group,
-                        int capacity);
+Codewords DataCodewords(std::string_view text, std::span<const Segment> segments, int group, int capacity);
 
 }  // namespace BarcodeLib::qr
