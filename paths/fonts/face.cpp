@@ -3,6 +3,8 @@
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
+#include <algorithm>
+
 #include "platform/base/handle.h"
 
 namespace PathLib {
@@ -40,6 +42,17 @@ FT_Pos WidthOf(const FT_Outline& outline) {
     FT_BBox box;
     FT_Outline_Get_CBox(&outline, &box);
     return box.xMax - box.xMin;
+}
+
+// Each contour keeps its first point. FreeType's own reversal starts it at the last, which may be the control
+// point of a cubic curve, and such an outline cannot be decomposed.
+void ReverseContours(FT_Outline& outline) {
+    for (int contour = 0, first = 0; contour < outline.n_contours; ++contour) {
+        const int end = outline.contours[contour] + 1;
+        std::reverse(outline.points + first + 1, outline.points + end);
+        std::reverse(outline.tags + first + 1, outline.tags + end);
+        first = end;
+    }
 }
 
 PathData& PathOf(void* user) {
@@ -109,7 +122,7 @@ GlyphOutcome Face::LoadGlyph(char32_t codePoint, GlyphStyle style) {
     }
     if (style.italic) FT_Outline_Transform(&outline, &kItalicShear);
     // PostScript outlines wind against rectangles, so a bar through them would cut holes where they meet.
-    if (FT_Outline_Get_Orientation(&outline) == FT_ORIENTATION_POSTSCRIPT) FT_Outline_Reverse(&outline);
+    if (FT_Outline_Get_Orientation(&outline) == FT_ORIENTATION_POSTSCRIPT) ReverseContours(outline);
 
     // With room for the most nodes an outline can give, nothing throws inside FreeType.
     PathData upright;

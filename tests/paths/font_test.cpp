@@ -33,6 +33,13 @@ TEST(Font, GivesOutlinesOnTheBaselineInEachStyle) {
     EXPECT_NEAR(space->advance, 278, 1);
 }
 
+TEST(Font, GivesPostScriptOutlinesWhoseContoursEndInACurve) {
+    const PathFont& font = *test::Fonts().GetFont("思源黑体");
+    for (const char32_t character : std::u32string_view(U"aeoCS038.。心")) {
+        EXPECT_TRUE(font.GetGlyphPath(character)) << static_cast<int>(character);
+    }
+}
+
 TEST(Font, SaysWhyItFails) {
     PathFont font(1000);
     PathData path;
