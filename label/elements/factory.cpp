@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "label/elements/barcode.h"
 #include "label/elements/grid.h"
 #include "label/elements/image.h"
 #include "label/elements/line.h"
@@ -48,6 +49,8 @@ constexpr Kind kKinds[] = {
     {6, MakeImage},
     {7, MakeWithFont<KLabelSingleLine, ReadSingleLineTextRecord>},
     {8, MakeWithFont<KLabelMultiLine, ReadMultiLineTextRecord>},
+    {9, Make<KBarcode, ReadBarcodeRecord>},
+    {10, Make<KBarcode2D, ReadBarcode2DRecord>},
     {11, Make<KPath, ReadPathRecord>},
     {13, Make<KTriangle, ReadTriangleRecord>},
     {14, MakeWithFont<KGrid, ReadGridRecord>},
