@@ -5,8 +5,8 @@
 namespace platform::cups {
 namespace {
 
-// Long enough for a busy machine, short enough for someone who waits at a frozen one.
-constexpr std::chrono::seconds kPatience{6};
+// Long enough for a busy machine. At a frozen one, libcups can wait this long twice.
+constexpr std::chrono::seconds kPatience{5};
 
 }  // namespace
 
@@ -63,6 +63,15 @@ Message Connection::Query(ipp_op_t operation, std::initializer_list<const char*>
     ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   static_cast<int>(attributes.size()), nullptr, attributes.begin());
     return Ask(std::move(request));
+}
+
+// cupsSendRequest asks for a go-ahead, and a server that cannot send that drops the request.
+void Connection::Leave(Message request) {
+    if (!m_http) return;
+    httpClearFields(m_http.get());
+    httpSetField(m_http.get(), HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    httpSetLength(m_http.get(), ippLength(request.get()));
+    if (httpPost(m_http.get(), Resource().c_str()) == 0) ippWrite(m_http.get(), request.get());
 }
 
 http_status_t Connection::FetchPpd(int file) {

@@ -35,6 +35,9 @@ public:
     Message Ask(Message request, std::span<const ByteView> document = {});
     Message Query(ipp_op_t operation, std::initializer_list<const char*> attributes);
 
+    // Does not wait for the server, which can still read the request when it comes back to life.
+    void Leave(Message request);
+
     // Writes the queue's driver description to `file`.
     http_status_t FetchPpd(int file);
 

@@ -6,7 +6,7 @@
 namespace platform::cups {
 namespace {
 
-// The request to cancel is on its way by then, whether or not it is answered.
+// The user has already waited for the job itself.
 constexpr std::chrono::seconds kCancelPatience{1};
 
 std::string Decimal(double number) {
@@ -43,9 +43,16 @@ bool Spooler::Submit(const Job& job) {
     ippAddBoolean(upload.get(), IPP_TAG_OPERATION, "last-document", 1);
     if (m_connection.Ask(std::move(upload), job.document)) return true;
 
-    m_connection.Reconnect(kCancelPatience);  // it may be stuck inside the document
-    m_connection.Ask(NewJobRequest(IPP_OP_CANCEL_JOB, id));
+    Cancel(id);
     return false;
+}
+
+// Over new connections: the old one may be stuck inside the document.
+void Spooler::Cancel(int id) {
+    m_connection.Reconnect(kCancelPatience);
+    if (m_connection.Ask(NewJobRequest(IPP_OP_CANCEL_JOB, id))) return;
+    m_connection.Reconnect(kCancelPatience);
+    m_connection.Leave(NewJobRequest(IPP_OP_CANCEL_JOB, id));
 }
 
 Message Spooler::NewJobRequest(ipp_op_t operation, int id) const {

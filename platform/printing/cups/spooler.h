@@ -29,6 +29,7 @@ public:
     bool Submit(const Job& job);
 
 private:
+    void Cancel(int id);
     Message NewJobRequest(ipp_op_t operation, int id) const;
 
     Connection m_connection;

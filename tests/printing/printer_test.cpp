@@ -1,0 +1,143 @@
+#include "platform/printing/printer.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <future>
+#include <random>
+
+#include "platform/printing/printers.h"
+#include "tests/support/print_server.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr cairo_matrix_t kInPlace = {1, 0, 0, 1, 0, 0};
+constexpr CustomPaper kLabel = {.tenths = {500, 300}, .dots = {400, 240}, .dpi = 203};
+
+// Black and white at random, so that no dot can move unseen.
+Bitmap Noise(Size size) {
+    Bitmap picture = Bitmap::Create(size.width, size.height).value();
+    std::mt19937 random;
+    for (Pixel& pixel : picture.Pixels()) pixel = random() % 3 == 0 ? kBlack : kWhite;
+    return picture;
+}
+
+bool Print(const std::string& name, const CustomPaper& paper, const Bitmap& picture, int copies = 1) {
+    const auto printer = Printer::Open(name, paper);
+    return printer && printer->Print("Test", {picture, kInPlace}, copies);
+}
+
+TEST(Printers, AreListedWithTheDefaultFirst) {
+    const test::TempFolder home;
+    const test::ScopedVariable homeVariable("HOME", home.Path());
+    unsetenv("LPDEST");
+    unsetenv("PRINTER");
+    {
+        const test::PrintServer server;
+        EXPECT_THAT(ListPrinters(), ElementsAre("zpl", "office", "rejecting", kPdfPrinterName));
+        test::WriteFile(home / ".cups/lpoptions", "Dest zpl\nDefault office/draft sides=one-sided\n");
+        EXPECT_EQ(ListPrinters().front(), "office");
+    }
+    EXPECT_THAT(ListPrinters(), ElementsAre(kPdfPrinterName));
+}
+
+TEST(Printer, EveryRoadKeepsEveryDotAndMakesTheCopies) {
+    test::PrintServer server;
+    server.SetQueue(
+        "manual", "zebra",
+        {{"ManualCopies: False", "ManualCopies: True"}, {"HWMargins: 0 0 0 0", "HWMargins: 9 9 9 9"}});
+    server.SetQueue("light", "laserjet", {{"cupsColorSpace 3", "cupsColorSpace 0"}});
+    const struct {
+        const char* queue;
+        CustomPaper paper;
+        std::size_t pages;
+    } cases[] = {
+        {"zpl", {{999, 300}, {801, 240}, 203}, 1},  // three columns, each rounded up
+        {"manual", kLabel, 3},
+        {"light", {{500, 300}, {591, 354}, 300}, 1},  // on its own A4, as it takes no custom size
+        {"office", {{500, 300}, {591, 354}, 300}, 1},
+        {"office", {{333, 177}, {393, 209}, 300}, 1},
+        {"office", {{1000, 1500}, {1181, 1772}, 300}, 1},
+    };
+    for (const auto& [queue, paper, pages] : cases) {
+        SCOPED_TRACE(queue + (" " + std::to_string(paper.dots.width)));
+        const Bitmap picture = Noise(paper.dots);
+        ASSERT_TRUE(Print(queue, paper, picture, 3));
+        const test::PrintedJob job = server.WaitForJob();
+        EXPECT_EQ(job.Copies(), 3);
+        EXPECT_EQ(job.pages.size(), pages);
+        for (const test::PrintedPage& page : job.pages) EXPECT_EQ(test::DifferingDots(page.dots, picture), 0);
+    }
+}
+
+TEST(Printer, GreysBecomeTheirShareOfDots) {
+    test::PrintServer server;
+    Bitmap picture = Noise(kLabel.dots);
+    for (const Pixel grey : {64, 128, 224}) {
+        picture.Fill(MakePixel(255, grey, grey, grey));
+        ASSERT_TRUE(Print("zpl", kLabel, picture));
+        const auto white = std::ranges::count(server.WaitForJob().pages.at(0).dots.Pixels(), kWhite);
+        EXPECT_NEAR(255.0 * white / picture.Pixels().size(), grey, 3);
+    }
+}
+
+TEST(Printer, FollowsTheSettingsOfItsQueue) {
+    test::PrintServer server;
+    const Bitmap picture = Noise(kLabel.dots);
+    for (const std::string speed : {"2", "3", "4"}) {
+        ASSERT_EQ(test::RunCommand({"/usr/sbin/lpadmin", "-p", "zpl", "-o", "zePrintRate=" + speed}).exitCode,
+                  0);
+        // A PPD is kept only once the second of its last change is over: both cases must follow.
+        const std::time_t changed = std::time(nullptr);
+        if (speed == "3") test::WaitUntil([&] { return std::time(nullptr) > changed; });
+
+        ASSERT_TRUE(Print("zpl", kLabel, picture));
+        EXPECT_THAT(server.WaitForJob().pages.at(0).commands, HasSubstr("^PR" + speed));
+    }
+}
+
+TEST(Printer, ThreadsPrintSideBySide) {
+    test::PrintServer server;
+    const Bitmap picture = Noise(kLabel.dots);
+    const std::time_t started = std::time(nullptr);
+    test::WaitUntil([&] { return std::time(nullptr) > started; });  // so that they share the PPD
+
+    std::vector<std::future<bool>> jobs;
+    for (int copies = 1; copies <= 8; ++copies)
+        jobs.push_back(
+            std::async(std::launch::async, [&, copies] { return Print("zpl", kLabel, picture, copies); }));
+    int printed = 0;
+    for (auto& job : jobs) {
+        ASSERT_TRUE(job.get());
+        printed += server.WaitForJob().Copies();
+    }
+    EXPECT_EQ(printed, 36);
+}
+
+TEST(Printer, AJobThatIsCutOffByAFrozenServerIsCancelled) {
+    test::PrintServer server;
+    server.SetQueue("manual", "zebra", {{"ManualCopies: False", "ManualCopies: True"}});
+    const CustomPaper paper = {
+        {1000, 5000}, {799, 3996}, 203};  // gigabytes in all, so the upload is still going on
+    const Bitmap picture = Noise(paper.dots);
+
+    auto printed =
+        std::async(std::launch::async, [&] { return Print("manual", paper, picture, kMaxRepeatedPages); });
+    ASSERT_TRUE(test::WaitUntil([&] { return server.JobCount() == 1; }));
+    server.Process().Signal(SIGSTOP);
+    ASSERT_EQ(printed.wait_for(15s), std::future_status::ready);
+    EXPECT_FALSE(printed.get());
+
+    server.Process().Signal(SIGCONT);
+    EXPECT_TRUE(test::WaitUntil([&] { return server.UnfinishedJobCount() == 0; }));
+    ASSERT_TRUE(Print("zpl", paper, picture));
+    EXPECT_EQ(server.WaitForJob().queue, "zpl");
+}
+
+}  // namespace
+}  // namespace platform
