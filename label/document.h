@@ -11,6 +11,7 @@
 #include "label/paper.h"
 #include "paths/fonts/path_font_map.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/printing/printer.h"
 
 namespace vorlen {
 
@@ -52,6 +53,10 @@ public:
     std::u16string m_errorText;
 
 private:
+    // One sheet, `copies` times.
+    int PrintSheets(bool printDefault, std::string_view data, platform::Printer& printer, bool autoAdapt,
+                    bool singleColor, int copies);
+
     // Keeps the outcome and returns its code.
     int Report(int code, std::u16string_view text);
 

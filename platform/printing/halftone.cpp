@@ -23,30 +23,62 @@ constexpr auto kThresholds = [] {
     return thresholds;
 }();
 
-std::uint8_t PackByte(std::span<const Pixel> pixels, int y) {
-    unsigned bits = 0;
-    for (std::size_t x = 0; x < pixels.size(); ++x) {
-        const int grey = (77 * Red(pixels[x]) + 150 * Green(pixels[x]) + 29 * Blue(pixels[x])) >> 8;
-        bits |= static_cast<unsigned>(grey < kThresholds[y % 8][x]) << (7 - x);
-    }
-    return static_cast<std::uint8_t>(bits);
+// A step this steep between neighbours is an edge, not a shade.
+constexpr int kEdgeContrast = 120;
+
+int Grey(Pixel pixel) {
+    return (77 * Red(pixel) + 150 * Green(pixel) + 29 * Blue(pixel)) >> 8;
 }
 
-// `bytes` starts out blank, as most of a label stays.
-void PackRow(std::span<const Pixel> pixels, int y, std::uint8_t* bytes) {
-    for (; pixels.size() >= 8; pixels = pixels.subspan(8), ++bytes) {
-        Pixel common = kWhite;
-        for (const Pixel pixel : pixels.first<8>()) common &= pixel;
-        if (common != kWhite) *bytes = PackByte(pixels.first<8>(), y);
-    }
-    if (!pixels.empty()) *bytes = PackByte(pixels, y);
-}
+// One row of the page, with its neighbours.
+struct Row {
+    std::span<const Pixel> above, pixels, below;
+    const std::array<int, 8>& thresholds;
 
-// Rows of `source` become the rows from `top` on, as far as they fit.
-void PackRows(const Bitmap& source, int top, Size area, Bytes& dots) {
-    const int width = std::min(source.Width(), area.width);
-    for (int y = top; y < std::min(top + source.Height(), area.height); ++y)
-        PackRow(source.Row(y - top).first(width), y, &dots[static_cast<std::size_t>(y) * BytesPerRow(area)]);
+    bool IsInked(std::size_t x) const {
+        if (pixels[x] == kWhite || pixels[x] == kBlack) return pixels[x] == kBlack;
+        const int grey = Grey(pixels[x]);
+        const int left = Grey(pixels[x > 0 ? x - 1 : x]),
+                  right = Grey(pixels[std::min(x + 1, pixels.size() - 1)]);
+        const int up = Grey(above[x]), down = Grey(below[x]);
+        const auto [darkest, lightest] = std::minmax({grey, left, right, up, down});
+        if (lightest - darkest < kEdgeContrast) return grey < thresholds[x % 8];
+
+        // A pattern would fray the smoothed edge of a letter or a rule. The lean keeps the width of a rule
+        // that has half a dot on each side: one half is inked, and the other is not.
+        const int lean = (left + up - right - down) / 64;
+        return 2 * grey < darkest + lightest + lean;
+    }
+
+    std::uint8_t PackByte(std::size_t start, std::size_t count) const {
+        unsigned bits = 0;
+        for (std::size_t i = 0; i < count; ++i) bits |= static_cast<unsigned>(IsInked(start + i)) << (7 - i);
+        return static_cast<std::uint8_t>(bits);
+    }
+
+    // `bytes` start out blank, as most of a label stays.
+    void Pack(std::uint8_t* bytes) const {
+        std::size_t x = 0;
+        for (; x + 8 <= pixels.size(); x += 8) {
+            Pixel common = kWhite;
+            for (const Pixel pixel : pixels.subspan(x).first<8>()) common &= pixel;
+            if (common != kWhite) bytes[x / 8] = PackByte(x, 8);
+        }
+        if (x < pixels.size()) bytes[x / 8] = PackByte(x, pixels.size() - x);
+    }
+};
+
+// The page's rows from `top` up to `bottom`, as far as they fit. The first row of `source` is the page's
+// `sourceTop`.
+void PackRows(const Bitmap& source, int sourceTop, int top, int bottom, Size area, Bytes& dots) {
+    const auto pixels = [&](int y) {
+        return source.Row(std::clamp(y - sourceTop, 0, source.Height() - 1))
+            .first(std::min(source.Width(), area.width));
+    };
+    for (int y = top; y < std::min(bottom, area.height); ++y) {
+        const Row row = {pixels(y - 1), pixels(y), pixels(y + 1), kThresholds[y % 8]};
+        row.Pack(&dots[static_cast<std::size_t>(y) * BytesPerRow(area)]);
+    }
 }
 
 bool IsIdentity(const cairo_matrix_t& matrix) {
@@ -59,21 +91,21 @@ bool IsIdentity(const cairo_matrix_t& matrix) {
 std::optional<Bytes> Halftone(const Page& page, Size area) {
     Bytes dots(static_cast<std::size_t>(BytesPerRow(area)) * area.height);
     if (IsIdentity(page.placement)) {
-        PackRows(page.picture, 0, area, dots);
+        PackRows(page.picture, 0, 0, page.picture.Height(), area, dots);
         return dots;
     }
 
-    std::optional<Bitmap> band = Bitmap::Create(area.width, kBandRows);
+    std::optional<Bitmap> band = Bitmap::Create(area.width, kBandRows + 2);  // with a neighbour on each side
     if (!band) return std::nullopt;
     for (int top = 0; top < area.height; top += kBandRows) {
         band->Fill(kWhite);
         const Surface surface = band->MakeSurface();
         if (!surface) return std::nullopt;
         const Context context(cairo_create(surface.get()));
-        cairo_translate(context.get(), 0, -top);
+        cairo_translate(context.get(), 0, 1 - top);
         page.Paint(context.get());
         if (cairo_status(context.get())) return std::nullopt;
-        PackRows(*band, top, area, dots);
+        PackRows(*band, top - 1, top, top + kBandRows, area, dots);
     }
     return dots;
 }

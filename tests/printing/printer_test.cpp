@@ -84,6 +84,15 @@ TEST(Printer, GreysBecomeTheirShareOfDots) {
         const auto white = std::ranges::count(server.WaitForJob().pages.at(0).dots.Pixels(), kWhite);
         EXPECT_NEAR(255.0 * white / picture.Pixels().size(), grey, 3);
     }
+
+    // A rule two dots wide with smoothed edges is not frayed.
+    Bitmap rule = Noise(kLabel.dots);
+    rule.Fill(kWhite);
+    picture.Fill(kWhite);
+    for (const int y : {9, 10, 11}) std::ranges::fill(picture.Row(y), y == 10 ? kBlack : 0xFF808080);
+    for (const int y : {9, 10}) std::ranges::fill(rule.Row(y), kBlack);
+    ASSERT_TRUE(Print("zpl", kLabel, picture));
+    EXPECT_EQ(test::DifferingDots(server.WaitForJob().pages.at(0).dots, rule), 0);
 }
 
 TEST(Printer, FollowsTheSettingsOfItsQueue) {

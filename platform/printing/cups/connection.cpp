@@ -1,12 +1,23 @@
 #include "platform/printing/cups/connection.h"
 
+#include <sys/socket.h>
+
 #include <array>
 
 namespace platform::cups {
 namespace {
 
-// Long enough for a busy machine. At a frozen one, libcups can wait this long twice.
+// Long enough for a busy machine, short enough for someone who waits at a frozen one.
 constexpr std::chrono::seconds kPatience{5};
+
+// A write that does not fit the socket's buffer would wait out the patience several times.
+constexpr std::size_t kWriteBytes = 32 << 10;
+
+// After a time-out libcups tries again in several places, unless the socket is dead.
+int HangUp(http_t* http, void*) {
+    shutdown(httpGetFd(http), SHUT_RDWR);
+    return 0;
+}
 
 }  // namespace
 
@@ -26,7 +37,7 @@ void Connection::Reconnect(std::chrono::seconds patience) {
     m_http.reset();
     m_http.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               static_cast<int>(std::chrono::milliseconds(patience).count()), nullptr));
-    httpSetTimeout(m_http.get(), static_cast<double>(patience.count()), nullptr, nullptr);
+    httpSetTimeout(m_http.get(), static_cast<double>(patience.count()), &HangUp, nullptr);
 }
 
 Message Connection::NewRequest(ipp_op_t operation) const {
@@ -50,8 +61,12 @@ Message Connection::Ask(Message request, std::span<const ByteView> document) {
 
     const std::string resource = Resource();
     http_status_t status = cupsSendRequest(m_http.get(), request.get(), resource.c_str(), length);
-    for (auto piece = document.begin(); piece != document.end() && status == HTTP_STATUS_CONTINUE; ++piece)
-        status = cupsWriteRequestData(m_http.get(), AsText(*piece).data(), piece->size());
+    for (const ByteView piece : document) {
+        for (std::size_t at = 0; at < piece.size() && status == HTTP_STATUS_CONTINUE; at += kWriteBytes) {
+            const std::string_view part = AsText(piece).substr(at, kWriteBytes);
+            status = cupsWriteRequestData(m_http.get(), part.data(), part.size());
+        }
+    }
     if (status != HTTP_STATUS_CONTINUE && status != HTTP_STATUS_OK) return nullptr;
 
     Message reply(cupsGetResponse(m_http.get(), resource.c_str()));
