@@ -11,6 +11,7 @@ namespace platform {
 class Descriptor {
 public:
     Descriptor() = default;
+    explicit Descriptor(int number) : m_number(number) {}
     // A file that `flags` creates gets the permissions that the umask allows.
     Descriptor(const std::filesystem::path& path, int flags);
     Descriptor(Descriptor&& other) noexcept : m_number(std::exchange(other.m_number, -1)) {}

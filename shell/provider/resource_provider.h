@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/bytes.h"
+#include "platform/browser/resource.h"
 #include "shell/printing/print_job.h"
 #include "shell/printing/print_workers.h"
 #include "shell/stores/web_file_store.h"
@@ -16,19 +16,8 @@
 // The picture that stands for a missing one, among the program's own resources.
 constexpr int kDefaultThumbnailResource = 500;
 
-struct ResourceRequest {
-    std::string_view method;
-    std::string_view url;
-    std::string_view body;
-};
-
-struct ResourceResponse {
-    int status = 200;
-    std::string statusText = "OK";
-    std::string mimeType;
-    std::vector<std::pair<std::string, std::string>> headers;
-    platform::Bytes body;
-};
+using platform::ResourceRequest;
+using platform::ResourceResponse;
 
 // Answers the addresses that never reach the network: the site's files, the pictures of the library and the
 // gallery, and the print address.

@@ -1,0 +1,127 @@
+#include "shell/windows/main_window.h"
+
+#include <wx/app.h>
+#include <wx/menu.h>
+#include <wx/nativewin.h>
+
+#include "shell/browser/start_browser.h"
+#include "shell/windows/about_box.h"
+#include "shell/windows/colour_picker.h"
+#include "shell/windows/message_box.h"
+#include "shell/windows/pictures.h"
+#include "shell/windows/splash.h"
+#include "shell/windows/wx_text.h"
+
+namespace {
+
+const wxSize kRestoredSize(455, 331);  // In dialog units.
+const wxSize kSmallestSize(320, 200);  // Still something to take hold of.
+
+}  // namespace
+
+CTessalyDlg::CTessalyDlg(CTessalyApp& app)
+    : FramelessWindow(kProductName), m_app(app), m_browser(StartBrowser(app, m_handler)) {
+    SetIcon(LoadPicture(Picture::Icon, {128, 128}).GetIcon({128, 128}));
+    SetMinSize(kSmallestSize);
+    SetClientSize(ConvertDialogToPixels(kRestoredSize));
+    CentreOnScreen();
+
+    auto* view = new wxNativeWindow(this, wxID_ANY, m_browser->MainBrowser().Widget());
+    view->Disown();
+    SetContent(view);
+    view->SetFocus();
+
+    Bind(wxEVT_CLOSE_WINDOW, &CTessalyDlg::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &CTessalyDlg::OnKey, this);
+    Receive(this, &CTessalyDlg::OnSysCommand);
+    Receive(this, &CTessalyDlg::OnColorPicker);
+    Receive(this, &CTessalyDlg::OnImportExcel);
+    Receive(this, &CTessalyDlg::OnPrintSetting);
+    Receive(this, &CTessalyDlg::OnStartPrintService);
+    Receive(this, &CTessalyDlg::OnInstallPrintService);
+}
+
+CTessalyDlg::~CTessalyDlg() {
+    Hide();
+    DestroyChildren();  // The view, before the engine that it belongs to.
+}
+
+void CTessalyDlg::DoModal() {
+    wxTheApp->SetTopWindow(this);
+    CallAfter(&CTessalyDlg::OnInitDialog);
+    m_loop.Run();
+}
+
+void CTessalyDlg::OnInitDialog() {
+    CWelcomeDlg(m_app, m_handler).ShowModal();
+    if (m_isClosing) return;
+    Maximize();
+    Show();
+}
+
+// The loop ends only after those of any dialogs, so the window outlives every handler that waits in one.
+void CTessalyDlg::OnClose(wxCloseEvent&) {
+    m_isClosing = true;
+    m_loop.ScheduleExit();
+}
+
+void CTessalyDlg::OnKey(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_SPACE && event.GetModifiers() == wxMOD_ALT) {
+        CallAfter(&CTessalyDlg::ShowSystemMenu);
+    } else {
+        event.Skip();
+    }
+}
+
+// The way to the window's commands when the page offers none.
+void CTessalyDlg::ShowSystemMenu() {
+    wxMenu menu;
+    const auto add = [&](std::u16string_view label, SysCommand command) {
+        wxMenuItem* item = menu.Append(wxID_ANY, ToWx(label));
+        menu.Bind(
+            wxEVT_MENU, [=, this](wxCommandEvent&) { PostToWindow(*this, SysCommandRequest{command}); },
+            item->GetId());
+        return item;
+    };
+    add(u"还原(&R)", SysCommand::Restore)->Enable(IsMaximized());
+    add(u"最小化(&N)", SysCommand::Minimize);
+    add(u"最大化(&X)", SysCommand::Maximize)->Enable(!IsMaximized());
+    menu.AppendSeparator();
+    add(u"关闭(&C)", SysCommand::Close);
+    menu.AppendSeparator();
+    const int about = menu.Append(wxID_ANY, ToWx(u"关于 Tessaly(&A)..."))->GetId();
+    menu.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { CallAfter([this] { CAboutDlg(this).ShowModal(); }); }, about);
+    PopupMenu(&menu, 0, 0);
+}
+
+void CTessalyDlg::OnSysCommand(const SysCommandRequest& request) {
+    switch (request.command) {
+        case SysCommand::Move: OnDragWindow(); break;
+        case SysCommand::Minimize: Iconize(); break;
+        case SysCommand::Maximize:
+            Iconize(false);
+            Maximize();
+            break;
+        case SysCommand::Restore: IsIconized() ? Iconize(false) : Maximize(false); break;
+        case SysCommand::Close: Close(); break;
+    }
+}
+
+void CTessalyDlg::OnDragWindow() {
+    if (!IsMaximized() && !IsIconized()) platform::BeginWindowMove(GetHandle());
+}
+
+void CTessalyDlg::OnColorPicker(const ColorPickerRequest& request) {
+    platform::ProcessMessage answer{message::kColorPickerResult};
+    if (const auto colour = PickColour(this, request.colour)) answer.values = {request.field, *colour};
+    request.browser.SendProcessMessage(std::move(answer));
+}
+
+void CTessalyDlg::OnImportExcel(const ImportExcelRequest&) {}
+
+void CTessalyDlg::OnPrintSetting(const PrintSettingRequest&) {}
+
+void CTessalyDlg::OnStartPrintService(const StartPrintServiceRequest&) {}
+
+void CTessalyDlg::OnInstallPrintService(const InstallPrintServiceRequest&) {}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <wx/evtloop.h>
+
+#include <memory>
+
+#include "platform/browser/browser_engine.h"
+#include "shell/app/tessaly_app.h"
+#include "shell/browser/simple_handler.h"
+#include "shell/browser/window_messages.h"
+#include "shell/windows/frameless_window.h"
+
+// The main window: the browser, and whatever the page asks for that needs a window.
+class CTessalyDlg : public FramelessWindow {
+public:
+    explicit CTessalyDlg(CTessalyApp& app);
+    ~CTessalyDlg() override;
+
+    // Shows the splash and then the window, and returns when that has closed.
+    void DoModal();
+
+private:
+    void OnInitDialog();
+    void OnClose(wxCloseEvent&);
+    void OnKey(wxKeyEvent& event);
+    void ShowSystemMenu();
+
+    void OnSysCommand(const SysCommandRequest& request);
+    void OnDragWindow();
+    void OnColorPicker(const ColorPickerRequest& request);
+    void OnImportExcel(const ImportExcelRequest& request);
+    void OnPrintSetting(const PrintSettingRequest&);
+    void OnStartPrintService(const StartPrintServiceRequest& request);
+    void OnInstallPrintService(const InstallPrintServiceRequest& request);
+
+    CTessalyApp& m_app;
+    SimpleHandler m_handler{m_app, *this};
+    std::unique_ptr<platform::BrowserEngine> m_browser;
+    wxGUIEventLoop m_loop;
+    bool m_isClosing = false;
+};

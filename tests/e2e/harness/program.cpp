@@ -1,0 +1,84 @@
+#include "tests/e2e/harness/program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/base/random.h"
+
+namespace test {
+namespace {
+
+constexpr char kTitle[] = "Tessaly";  // Of the main window and of message boxes.
+constexpr int kInspectorPort = 9222;
+
+// A host of its own for each start, so that all can use the same port.
+std::string RandomLoopbackHost() {
+    std::string host = "127";
+    for (int part = 0; part < 3; ++part) host += "." + std::to_string(1 + platform::RandomBelow(254));
+    return host;
+}
+
+}  // namespace
+
+Program::Program(int screenWidth, int screenHeight)
+    : m_desktop(screenWidth, screenHeight),
+      m_server([](const auto&, auto& connection) {
+          connection.Reply(200, "<!doctype html><meta charset=utf-8><title>Test page</title><body>",
+                           "text/html");
+      }),
+      m_folder(m_desktop.Home() / "标签 程序"),
+      m_variables(m_desktop.Variables()) {
+    m_variables["CUPS_SERVER"] = m_desktop.Home() / "no-print-server";
+    m_variables["no_proxy"] = "*";
+    const CommandResult installed =
+        RunCommand({CMAKE_PROGRAM, "--install", BUILD_FOLDER, "--prefix", m_folder});
+    if (installed.exitCode != 0) throw std::runtime_error(installed.output);
+}
+
+Program::~Program() {
+    if (!testing::Test::HasFailure() && std::uncaught_exceptions() == 0) return;
+    std::cerr << "The program wrote:\n" << ReadFile(m_desktop.Home() / "program.log");
+    KeepScreenshot("failure");
+}
+
+void Program::Start(const std::string& address) {
+    Launch(address);
+    WaitForMainWindow();
+}
+
+void Program::Launch(const std::string& address) {
+    const std::string host = RandomLoopbackHost();
+    Environment variables = m_variables;
+    variables["WEBKIT_INSPECTOR_HTTP_SERVER"] = host + ":" + std::to_string(kInspectorPort);
+    std::vector<std::string> command{m_folder / "Tessaly"};
+    if (!address.empty()) command.push_back(address);
+
+    m_process.emplace(command, variables, m_desktop.Home() / "program.log");
+    m_page.emplace(host, kInspectorPort);
+    WaitFor("location.href != 'about:blank' && document.readyState == 'complete'");
+}
+
+void Program::WaitForMainWindow() {
+    m_mainWindow = m_desktop.WaitForWindow(kTitle);
+    m_desktop.Activate(m_mainWindow);
+    WaitFor("innerWidth == screen.availWidth");
+}
+
+Desktop::Window Program::WaitForMessageBox() const {
+    Desktop::Window box = 0;
+    if (!WaitUntil([&] { return (box = m_desktop.WaitForWindow(kTitle)) != m_mainWindow; })) {
+        throw std::runtime_error("Waited in vain for a message box");
+    }
+    return box;
+}
+
+void Program::KeepScreenshot(const std::string& name) const {
+    if (const char* folder = std::getenv("TESSALY_PICTURES")) {
+        m_desktop.Screenshot(std::filesystem::path(folder) / (name + ".png"));
+    }
+}
+
+}  // namespace test
