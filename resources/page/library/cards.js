@@ -6,7 +6,7 @@ import { iconButton } from "../ui/widgets.js";
 
 function card({ address, name, detail, onclick }) {
     const picture = h("img", { loading: "lazy", draggable: false, alt: "", src: address });
-    const text = h("span.card-text", {}, h("strong", { title: name }, name), h("small", {}, detail));
+    const text = h("span.card-text", {}, h("strong", {}, name), h("small", {}, detail));
     return h("button.card-face", { type: "button", onclick }, h("span.card-picture", {}, picture), text);
 }
 

@@ -112,6 +112,8 @@ export const kChinese = {
     "Margins": "页边距",
     "Resolution (dpi)": "分辨率（dpi）",
     "Print turned by": "打印旋转",
+    "It must be the printer's, or the label prints at another size.":
+        "须与打印机一致，否则打印尺寸会有偏差。",
     "Stock colour": "纸张颜色",
     "Rows": "行数",
     "Columns": "列",

@@ -5,7 +5,14 @@ import { recall, remember } from "../ui/preferences.js";
 import { kChinese } from "./chinese.js";
 import { kProgramMessages } from "./program_messages.js";
 
-let chinese = (recall("language") ?? navigator.language).startsWith("zh");
+// The program gives every page the language "zh-CN", whoever the user is. The browser's own messages do follow the
+// desktop's language, so one of those is looked at: Han characters without kana are Chinese.
+function desktopSpeaksChinese() {
+    const message = Object.assign(document.createElement("input"), { required: true }).validationMessage;
+    return /\p{Script=Han}/u.test(message) && !/\p{Script=Hiragana}/u.test(message);
+}
+
+let chinese = recall("language")?.startsWith("zh") ?? desktopSpeaksChinese();
 
 export const language = () => (chinese ? "zh-CN" : "en");
 

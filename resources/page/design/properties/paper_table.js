@@ -16,8 +16,10 @@ function withResolution(paper, dpi) {
 const kLabel = [
     length("width", "Width", kPaperLimits),
     length("height", "Height", kPaperLimits),
-    choice("dpi", "Resolution (dpi)", named(kResolutions), { half: true, set: withResolution }),
-    choice("rotate", "Print turned by", kRotations, { half: true }),
+    choice("dpi", "Resolution (dpi)", named(kResolutions), {
+        hint: "It must be the printer's, or the label prints at another size.",
+        set: withResolution,
+    }),
     length("corner", "Corner radius"),
     color("color", "Stock colour", { fallback: 0xffffff }),
 ];
@@ -28,6 +30,7 @@ const kSheet = [
     integer("column", "Columns", kCount),
     length("rowspacing", "Row gap"),
     length("colspacing", "Column gap"),
+    choice("rotate", "Print turned by", kRotations),
 ];
 
 const kMargins = [length("left", "Left"), length("right", "Right"), length("top", "Top"), length("bottom", "Bottom")];
