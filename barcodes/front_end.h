@@ -13,8 +13,7 @@
 // Whether a linear symbology takes these characters at this length. Drawing may still fail.
 bool ValidateBarcodeText(bool addCheckDigit, std::string_view name, std::string_view text);
 
-// Replaces `symbol`, or returns false and leaves it alone. The names are those of
-// symbologies.cpp.
+// Replaces `symbol`, or returns false and leaves it alone. The names are those of symbologies.cpp.
 bool DrawBarcode1D(BarcodeResult& symbol, std::string_view name, std::string_view text,
                    const LinearOptions& options);
 

@@ -13,7 +13,7 @@ struct PDF417Params {
     std::string_view text;
     unsigned options = 0;
     float aspectRatio = 0.5F;  // The height wanted, over the width.
-    float yHeight = 3;         // of a row, in module widths
+    float yHeight = 3;         // Of a row, in module widths.
 
     // Filled in.
     Error error = Error::None;
