@@ -53,6 +53,14 @@ TEST_F(Fonts, ThePageAndTheRendererGetTheSameOnes) {
     EXPECT_NE(map.GetFont("宋体"), map.GetFont("思源黑体"));
 }
 
+TEST_F(Fonts, OfAZipOnlyTheFontsArePublished) {
+    FontStore store;
+    store.PublishAll(ResourceModule::Load(SMALL_LIBRARY).value(), {});
+    EXPECT_THAT(store.ZipFontNames(), testing::ElementsAre(u"bold/Font"));
+    EXPECT_EQ(Published(u"bold/Font"), "the font");
+    EXPECT_FALSE(store.FontMap().GetFont("bold/Font"));
+}
+
 TEST_F(Fonts, AViewIsItsHoldersOwnAndOutlivesTheName) {
     auto published = PublishSharedBlob(u"../folder/字", AsBytes("font"));
     const auto view = OpenSharedBlob(u"../folder/字");
