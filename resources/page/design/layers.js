@@ -2,21 +2,20 @@
 
 import { clamp, textOf } from "../model/units.js";
 import { t } from "../texts/texts.js";
-import { fill, h, trackDrag } from "../ui/dom.js";
+import { h, patch, trackDrag } from "../ui/dom.js";
 import { icon } from "../ui/icons.js";
 import { kindOf } from "./kinds.js";
 
 export function layers(editor) {
     const node = h("div.layers");
-    let entries = [];
-    let shown = {};
+    const entries = () => [...node.children].reverse();
+    let shownSelection = null;
 
     function drag(press, index) {
-        const entry = entries[index];
         let target = index;
         const onMove = ({ dy }) => {
-            target = clamp(index - Math.round(dy / entry.offsetHeight), 0, entries.length - 1);
-            entries.forEach((other, i) => {
+            target = clamp(index - Math.round(dy / node.firstChild.offsetHeight), 0, node.children.length - 1);
+            entries().forEach((other, i) => {
                 other.classList.toggle("drop-above", i === target && target > index);
                 other.classList.toggle("drop-below", i === target && target < index);
             });
@@ -32,9 +31,10 @@ export function layers(editor) {
             editor.select(index);
             drag(press, index);
         };
+        const onclick = () => editor.select(index);
         return h(
             "button.list-item",
-            { type: "button", onmousedown, onclick: (click) => click.detail === 0 && editor.select(index) },
+            { type: "button", "data-index": index, "aria-current": index === editor.selection, onmousedown, onclick },
             icon(kind.glyph),
             h("span.name", {}, textOf(element?.text).trim() || t(kind.label)),
             source !== "" && h("span.chip", { title: source }, source),
@@ -45,15 +45,11 @@ export function layers(editor) {
     const paperEntry = h("button.list-item", selectPaper, icon("paper"), h("span.name", {}, t("Paper")));
 
     function update() {
-        const { label, selection } = editor;
-        if (shown.label !== label) {
-            entries = editor.elements.map(elementEntry);
-            fill(node, [...entries].reverse());
-        }
-        entries.forEach((entry, index) => entry.setAttribute("aria-current", index === selection));
+        const { elements, selection } = editor;
+        patch(node, elements.map(elementEntry).reverse());
         paperEntry.setAttribute("aria-current", selection === null);
-        if (shown.selection !== selection) entries[selection]?.scrollIntoView({ block: "nearest" });
-        shown = { label, selection };
+        if (shownSelection !== selection) entries()[selection]?.scrollIntoView({ block: "nearest" });
+        shownSelection = selection;
     }
 
     return { node: [node, h("div.paper-entry", {}, paperEntry)], update };

@@ -4,7 +4,7 @@ import { boundsOf, elementAt, frameOf, handlePoint, moved, resized } from "../mo
 import { snap } from "../model/snapping.js";
 import { clamp, kUnitsPerInch } from "../model/units.js";
 import { t } from "../texts/texts.js";
-import { fill, h, px, trackDrag } from "../ui/dom.js";
+import { fill, h, patch, px, trackDrag } from "../ui/dom.js";
 import { cutOut, guides, outline, readout, selectionBox } from "./overlay.js";
 import { ruler } from "./rulers.js";
 
@@ -30,8 +30,9 @@ export class Stage {
     #rulers = h("div");
     #pictureHolder = h("div.picture");
     #overlay = h("div.overlay");
+    #cutOutHolder = h("div");
     #hover = h("div.hover");
-    #paper = h("div.paper", {}, this.#rulers, this.#pictureHolder, this.#hover, this.#overlay);
+    #paper = h("div.paper", {}, this.#rulers, this.#pictureHolder, this.#cutOutHolder, this.#hover, this.#overlay);
 
     constructor(editor, { onZoom, onOpen }) {
         this.#editor = editor;
@@ -86,11 +87,11 @@ export class Stage {
         const { elements, selected } = this.#editor;
         const [zoom, drag] = [this.#zoom, this.#drag];
         const current = drag?.element ?? selected;
-        fill(this.#hover);
-        fill(
+        fill(this.#cutOutHolder, frameOf(current) && this.#cutOut?.(current, zoom));
+        patch(this.#hover);
+        patch(
             this.#overlay,
             elements.map((element) => outline(element, zoom)),
-            frameOf(current) && this.#cutOut?.(current, zoom),
             selectionBox(current, zoom, (press, side) => this.#pressHandle(press, side)),
             drag && [guides(drag.snapped, zoom), readout(current, zoom, drag.resizing)],
         );
@@ -105,7 +106,7 @@ export class Stage {
     #point(event) {
         if (this.#drag) return;
         const element = this.#editor.elements[this.#elementUnder(event)];
-        fill(this.#hover, outline(element, this.#zoom));
+        patch(this.#hover, outline(element, this.#zoom));
         this.node.classList.toggle("over-element", element !== undefined);
     }
 

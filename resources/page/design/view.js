@@ -1,5 +1,5 @@
 import { t } from "../texts/texts.js";
-import { fill, h } from "../ui/dom.js";
+import { h, patch } from "../ui/dom.js";
 import { icon } from "../ui/icons.js";
 import { button, iconButton } from "../ui/widgets.js";
 import { commandsOf, handleKey, isEnabled, shortcutOf } from "./commands.js";
@@ -28,12 +28,12 @@ function toolbar(app, stage, commands) {
         button({ id: "to-print", glyph: "print", label: t("Print"), look: "primary", onclick: () => app.show("print") }),
     );
 
-    const retry = button({ id: "retry", glyph: "alert", label: t("Not saved. Retry"), onclick: () => editor.flush() });
+    const retry = { id: "retry", glyph: "alert", label: t("Not saved. Retry"), onclick: () => editor.flush() };
     const update = () => {
         for (const [id, shown] of buttons) shown.disabled = !isEnabled(commands[id]);
-        zoom.textContent = `${stage.zoomPercent}%`;
+        patch(zoom, `${stage.zoomPercent}%`);
         status.dataset.status = editor.status;
-        fill(status, editor.status === "failed" ? retry : [icon("check"), t("Saved")]);
+        patch(status, editor.status === "failed" ? button(retry) : [icon("check"), t("Saved")]);
     };
     return { node, update };
 }

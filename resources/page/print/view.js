@@ -4,7 +4,7 @@ import { planSheets } from "../model/sheets.js";
 import { clamp, toMm } from "../model/units.js";
 import { listPrinters, openPrinterSettings, openSpreadsheet } from "../native/printing.js";
 import { t } from "../texts/texts.js";
-import { fill, h } from "../ui/dom.js";
+import { fill, h, patch } from "../ui/dom.js";
 import { recall, remember } from "../ui/preferences.js";
 import { showNews } from "../ui/toast.js";
 import { button, checkbox, dropdown, emptyState, field, iconButton, notice } from "../ui/widgets.js";
@@ -69,7 +69,7 @@ export function printView(app) {
         const labelCount = t("{n} label|{n} labels", { n: count * copyCount() });
         const sheetCount = t("{n} sheet|{n} sheets", { n: Math.ceil(count / perSheet) * copyCount() });
         const size = `${toMm(sheet.width)} × ${toMm(sheet.height)} mm`;
-        fill(summary, h("strong", {}, labelCount), h("span", {}, `${sheetCount} · ${size}`));
+        patch(summary, h("strong", {}, labelCount), h("span", {}, `${sheetCount} · ${size}`));
         problem.show(describeProblem(labels, schema));
     };
     const table = new DataTable(app.rows, schema, (grouped) => {

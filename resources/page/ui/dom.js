@@ -7,6 +7,18 @@ export function fill(node, ...children) {
     return node;
 }
 
+// Like `fill`, but a child that looks the same as its successor stays, with its handlers, and is not painted again.
+// Without a graphics card, painting is most of what an edit costs.
+export function patch(node, ...children) {
+    const old = [...node.childNodes];
+    const wanted = [...fill(document.createDocumentFragment(), children).childNodes];
+    wanted.forEach((child, i) => {
+        if (!old[i]) node.append(child);
+        else if (!old[i].isEqualNode(child)) old[i].replaceWith(child);
+    });
+    for (const surplus of old.slice(wanted.length)) surplus.remove();
+}
+
 // h("button.primary", { onclick }, "Print"). Names with a hyphen are attributes, the others properties.
 export function h(selector, properties, ...children) {
     const [tag, ...classes] = selector.split(".");

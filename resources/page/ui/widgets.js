@@ -1,4 +1,4 @@
-import { fill, h } from "./dom.js";
+import { h, patch } from "./dom.js";
 import { icon } from "./icons.js";
 
 // `id` names the action for anything that drives the page; `look` is "primary", "danger" or "quiet".
@@ -33,7 +33,7 @@ export function notice() {
     const node = h("p.notice", { hidden: true });
     const show = (text) => {
         node.hidden = !text;
-        fill(node, icon("alert"), h("span", {}, text));
+        patch(node, icon("alert"), h("span", {}, text));
     };
     return { node, show };
 }

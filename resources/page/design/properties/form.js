@@ -55,7 +55,7 @@ function formRow(row, edit, editor) {
 
     let shown = Symbol("nothing yet");
     const show = (target) => {
-        const applies = row.when?.(target) ?? true;
+        const applies = !row.when || row.when(target);
         // Showing the same value again would wipe what is being typed.
         if (applies && get(target) !== shown) control.show((shown = get(target)));
         node.hidden = !applies || control.node.hidden;

@@ -48,7 +48,8 @@ export const warning = (problem) => ({ control: "warning", get: problem });
 
 // Adds a condition to rows.
 export function only(condition, ...rows) {
-    return rows.flat().map((each) => ({ ...each, when: (target) => condition(target) && (each.when?.(target) ?? true) }));
+    const narrowed = (each) => (target) => condition(target) && (!each.when || each.when(target));
+    return rows.flat().map((each) => ({ ...each, when: narrowed(each) }));
 }
 
 export function ofType(...types) {
