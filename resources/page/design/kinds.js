@@ -39,7 +39,7 @@ function newMatrix({ unit, dpi }) {
 }
 
 function newTable({ unit, wide }) {
-    const columns = Array(3).fill(Math.round(wide / 3));
+    const columns = Array(3).fill(Math.round(wide / 300) * 100);
     return { row: 3, column: 3, rows: Array(3).fill(unit), columns, ...kShapeOutline };
 }
 

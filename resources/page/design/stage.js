@@ -97,15 +97,19 @@ export class Stage {
         );
     }
 
-    #elementUnder({ clientX, clientY }) {
+    // What a click there would select, and what a drag would take: the selected element if it lies over the other.
+    #under({ clientX, clientY }) {
+        const { elements, selected, selection } = this.#editor;
         const [{ left, top }, zoom] = [this.#paper.getBoundingClientRect(), this.#zoom];
         const point = { x: (clientX - left) / zoom, y: (clientY - top) / zoom };
-        return elementAt(this.#editor.elements, point, kHitTolerance / zoom);
+        const clicked = elementAt(elements, point, kHitTolerance / zoom);
+        const covered = selection > clicked && elementAt([selected], point, kHitTolerance / zoom) !== null;
+        return { clicked, grabbed: covered ? selection : clicked };
     }
 
     #point(event) {
         if (this.#drag) return;
-        const element = this.#editor.elements[this.#elementUnder(event)];
+        const element = this.#editor.elements[this.#under(event).grabbed];
         patch(this.#hover, outline(element, this.#zoom));
         this.node.classList.toggle("over-element", element !== undefined);
     }
@@ -121,9 +125,11 @@ export class Stage {
         // A number that is being typed belongs to the element that is still selected.
         document.activeElement?.blur();
         this.#cutOut = null;
-        this.#editor.select(this.#elementUnder(press));
+        const { clicked, grabbed } = this.#under(press);
+        this.#editor.select(grabbed);
         const { selected, picture, paper } = this.#editor;
         if (!selected) return;
+        if (clicked !== grabbed) trackDrag(press, () => {}, (dragged) => dragged || this.#editor.select(clicked));
         this.#track(press, boundsOf(frameOf(selected)), false, (element, dx, dy) => {
             this.#cutOut ??= picture && cutOut(selected, picture, paper);
             return moved(element, dx, dy);
