@@ -6,16 +6,23 @@ import { History } from "../model/history.js";
 import { stringify } from "../model/json.js";
 import { elementsOf, paperOf, withElement, withElements, withPaper } from "../model/label.js";
 import { toDots } from "../model/units.js";
-import { freshPictureAddress, readLabel, saveLabel } from "../native/library.js";
+import { readLabel, saveLabel } from "../native/library.js";
 import { t } from "../texts/texts.js";
-import { loadImage } from "../ui/files.js";
 import { showError } from "../ui/toast.js";
 import { measureSymbol } from "./measure.js";
+import { probePicture, storedPicture } from "./pictures.js";
 
 const hasUsablePaper = ({ width, height, dpi }) => [width, height, dpi].every((n) => Number.isInteger(n) && n > 0);
 
 // Everything about an element but its position.
 const shapeOf = (element) => stringify({ ...element, x: 0, y: 0 });
+
+// A label that was not drawn is answered with a stand-in or an older picture, which its size gives away.
+async function pictureOf(label, loading) {
+    const { width, height, dpi } = paperOf(label);
+    const image = await loading.catch(() => null);
+    return image?.naturalWidth === toDots(width, dpi) && image.naturalHeight === toDots(height, dpi) ? image : null;
+}
 
 export class Editor {
     // The index of the selected element, or null for the paper.
@@ -37,7 +44,9 @@ export class Editor {
         const label = await unpack(archive).catch(() => null);
         if (!label || !hasUsablePaper(paperOf(label))) throw new Error(t("The label cannot be read."));
         const editor = new Editor({ category, name }, label, archive, onChange);
-        await editor.#loadPicture(label);
+        editor.picture = await pictureOf(label, storedPicture(editor.place));
+        // A file that was copied into the library's folder by hand has no thumbnail.
+        editor.picture ??= await pictureOf(label, probePicture(archive, category));
         return editor;
     }
 
@@ -160,16 +169,8 @@ export class Editor {
     async #store(label) {
         await saveLabel(this.place, await this.archive(label));
         this.#stored = label;
-        await this.#loadPicture(label);
+        this.picture = await pictureOf(label, storedPicture(this.place));
         this.#onChange();
-    }
-
-    // A label that cannot be drawn is answered with a stand-in or an older picture, which its size gives away.
-    async #loadPicture(label) {
-        const { width, height, dpi } = paperOf(label);
-        const image = await loadImage(freshPictureAddress(this.place)).catch(() => null);
-        const fits = image?.naturalWidth === toDots(width, dpi) && image.naturalHeight === toDots(height, dpi);
-        this.picture = fits ? image : null;
     }
 
     async #fitBarcode() {

@@ -1,5 +1,4 @@
-// How many modules a barcode has. Only the renderer knows, so it is asked to draw the symbol alone in a label that
-// is deleted at once, and the ink in that label's picture is measured.
+// How many modules a barcode has. Only the renderer knows, so it draws the symbol alone, and the ink is measured.
 
 import { pack } from "../model/archive.js";
 import { bareSymbol } from "../model/barcode_size.js";
@@ -7,8 +6,8 @@ import { stringify } from "../model/json.js";
 import { newLabel } from "../model/label.js";
 import { Type } from "../model/types.js";
 import { kUnitsPerInch } from "../model/units.js";
-import { deleteLabel, freshPictureAddress, kProbeName, saveLabel } from "../native/library.js";
-import { drawnOnCanvas, loadImage } from "../ui/files.js";
+import { drawnOnCanvas } from "../ui/files.js";
+import { probePicture } from "./pictures.js";
 
 // In dots, one to a module: room for the largest symbol of each kind, clear of the paper's outline.
 const kRoom = { [Type.barcode]: { width: 4000, height: 100 }, [Type.matrix]: { width: 640, height: 200 } };
@@ -34,16 +33,11 @@ function inkSize(image) {
 
 async function probe(element, category) {
     const symbol = { ...bareSymbol(element), x: kInset, y: kInset, width: 1, height: 1 };
-    const place = { category, name: kProbeName };
-    await saveLabel(place, await pack(newLabel({ ...kRoom[element.type], dpi: kUnitsPerInch, elements: [symbol] })));
-    try {
-        return inkSize(await loadImage(freshPictureAddress(place)));
-    } finally {
-        deleteLabel(place);
-    }
+    const label = newLabel({ ...kRoom[element.type], dpi: kUnitsPerInch, elements: [symbol] });
+    return inkSize(await probePicture(await pack(label), category));
 }
 
-// Gives { across, down }, or null for a symbol that draws nothing. Calls must not overlap.
+// Gives { across, down }, or null for a symbol that draws nothing.
 export async function measureSymbol(element, category) {
     const key = symbolKey(element);
     if (!known.has(key)) known.set(key, await probe(element, category));

@@ -48,11 +48,11 @@ export function canEncode(element, text = textOf(element.text)) {
 
 const kDefaultBarHeight = 1000;
 
-// A text that the new symbology cannot hold gives way to a sample.
+// A text that the new symbology cannot hold gives way to a sample, as does one that would end in a wrong check digit.
 export function withSymbology(element, codeType) {
-    const { type, sample, rowModules = 1 } = symbologyOf({ codeType });
+    const { type, sample, digits, rowModules = 1 } = symbologyOf({ codeType });
     const changed = { ...element, type, codeType };
     if (type === Type.matrix) changed.pixelHeight = element.pixelWidth * rowModules;
     else if (element.type !== type) Object.assign(changed, { pixelHeight: kDefaultBarHeight, interpretation: true });
-    return canEncode(changed) ? changed : { ...changed, text: sample, autoGenDigit: undefined };
+    return canEncode(changed) && !digits ? changed : { ...changed, text: sample, autoGenDigit: undefined };
 }

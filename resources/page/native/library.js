@@ -2,7 +2,7 @@
 
 import { call, requestQueue } from "./bridge.js";
 
-// Barcodes are measured in a label of this name, which lives for a moment. No name that a user gives has a full stop.
+// A label of this name lives for a moment, to be drawn. No name that a user gives has a full stop.
 export const kProbeName = "~probe.tmp";
 
 // Saves and imports share one answer, and so one queue.

@@ -65,7 +65,7 @@ std::filesystem::path Designer::LabelFile(const std::string& category, const std
 
 std::string Designer::PictureAddress() const {
     Locate("[data-status=saved]");
-    return m_program.Evaluate(Usable(".picture img") + "?.src ?? ''").asString();
+    return m_program.Evaluate(Usable(".picture img") + ".src").asString();
 }
 
 void Designer::WaitForPictureOtherThan(const std::string& address) const {

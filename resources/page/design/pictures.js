@@ -1,0 +1,18 @@
+// The renderer's pictures. It draws a label only when one is saved.
+
+import { deleteLabel, freshPictureAddress, kProbeName, saveLabel } from "../native/library.js";
+import { loadImage } from "../ui/files.js";
+
+export const storedPicture = (place) => loadImage(freshPictureAddress(place));
+
+// Has an archive drawn without touching any label of the user's: it is saved aside, and deleted at once.
+// Calls must not overlap.
+export async function probePicture(archive, category) {
+    const place = { category, name: kProbeName };
+    await saveLabel(place, archive);
+    try {
+        return await storedPicture(place);
+    } finally {
+        deleteLabel(place);
+    }
+}

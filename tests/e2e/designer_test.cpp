@@ -1,0 +1,218 @@
+#include "tests/e2e/harness/designer.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/archive/zip_reader.h"
+#include "platform/graphics/picture_decoder.h"
+#include "tests/support/label_archive.h"
+#include "tests/support/printed_pages.h"
+#include "tests/support/scanner.h"
+#include "tests/support/zip_writer.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+std::string DocumentIn(const fs::path& label) {
+    const std::string archive = ReadFile(label);
+    platform::ZipReader zip = platform::ZipReader::Open(platform::AsBytes(archive)).value();
+    const platform::Bytes document = zip.Read(*zip.Find("qzd.json")).value();
+    return {document.begin(), document.end()};
+}
+
+Json::Value ElementsIn(const fs::path& label) {
+    return JsonOf(DocumentIn(label))["paper"]["elements"];
+}
+
+platform::Bitmap PictureOf(const fs::path& label) {
+    return platform::DecodePicture(platform::AsBytes(ReadFile(label.string() + ".png"))).value();
+}
+
+// Around what is dark, the paper's outline aside.
+Desktop::Rect InkOn(const platform::Bitmap& picture) {
+    constexpr int kOutline = 2;
+    int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
+    for (int y = kOutline; y < picture.Height() - kOutline; ++y) {
+        for (int x = kOutline; x < picture.Width() - kOutline; ++x) {
+            if ((picture.Row(y)[x] & 0xFF) >= 128) continue;
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = y;
+        }
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+class DesignerPage : public testing::Test {
+protected:
+    void Press(const std::string& action) { user.Click(Designer::Action(action)); }
+
+    // Answers a dialog that asks for a name.
+    void Name(const std::string& name) {
+        user.Enter(".dialog input", name);
+        Press("confirm");
+    }
+
+    void FromMenu(const std::string& owner, const std::string& action) {
+        user.Click(owner + " " + Designer::Action("more"));
+        user.Click(".menu " + Designer::Action(action));
+    }
+
+    Program program;
+    Designer user{program};
+    const Desktop& screen = program.Screen();
+};
+
+TEST_F(DesignerPage, ANewUserEditsTheShippingLabelAndPrintsThreeRowsThatScan) {
+    const fs::path documents = screen.Home() / "Documents";
+    fs::create_directory(documents);
+    program.Start();
+    user.StartFrom("Shipping label");
+    const fs::path label = user.LabelFile("My labels", "Shipping label");
+
+    screen.Click(user.OnPaper(30, 14.5, 100));
+    program.WaitFor("document.querySelector('.selection')");
+    user.Edit([&] { user.Enter(Designer::Field("text"), "Lighthouse Books"); });
+    user.Edit([&] { screen.Drag(user.OnPaper(50, 128, 100), user.OnPaper(55, 130, 100)); });
+    program.KeepScreenshot("designer");
+    EXPECT_THAT(DocumentIn(label), HasSubstr("Lighthouse Books"));
+    const Json::Value elements = ElementsIn(label);
+    EXPECT_NEAR(elements[elements.size() - 1]["x"].asInt(), 1370 + 500, 150);
+
+    Press("to-print");
+    for (const std::string row : {"1", "2", "3"}) {
+        if (row != "1") Press("add-row");
+        user.Enter("tr:nth-child(" + row + ") [data-column=order]", "Order " + row);
+        user.Enter("tr:nth-child(" + row + ") [data-column=tracking]", "TRACK-00" + row);
+    }
+    Press("print");
+    EXPECT_THAT(user.Text(".report"), HasSubstr("Rows 1 to 3 were printed."));
+
+    std::vector<std::vector<ScannedSymbol>> pages;
+    for (const fs::directory_entry& file : fs::directory_iterator(documents)) {
+        for (const platform::Bitmap& page : ReadPdf(file, 203)) pages.push_back(Scan(page));
+    }
+    const auto row = [](const std::string& n) {
+        return UnorderedElementsAre(ScannedSymbol{"QRCode", "Order " + n}, ScannedSymbol{"Code128", "TRACK-00" + n});
+    };
+    EXPECT_THAT(pages, UnorderedElementsAre(row("1"), row("2"), row("3")));
+}
+
+TEST_F(DesignerPage, TheRendererDrawsEveryNewElementAndEverySymbologyFillsItsBox) {
+    program.Start();
+    Press("new");
+    Press("confirm");
+    const fs::path label = user.LabelFile("My labels", "Untitled");
+    user.Locate(".picture img");
+    user.Edit([&] { user.Enter(Designer::Field("width"), "100"), screen.Key("Tab"); });
+
+    for (const std::string tool :
+         {"text", "paragraph", "matrix", "line", "box", "ellipse", "diamond", "triangle", "table", "grid"}) {
+        user.Edit([&] { user.Click("[data-tool=" + tool + "]"); });
+        EXPECT_GT(InkOn(PictureOf(label)).width, 20) << tool;
+        user.Edit([&] { screen.Key("Delete"); });
+    }
+
+    user.Edit([&] { user.Click("[data-tool=barcode]"); });
+    user.Edit([&] { user.Enter(Designer::Field("x"), "5"), screen.Key("Tab"); });
+    const std::string list = "document.querySelector('[data-key=codeType] select')";
+    ASSERT_EQ(program.Evaluate(list + ".length"), 21);
+    for (int i = 20; i >= 0; --i) {
+        user.Edit([&] { program.Run(list + ".selectedIndex = " + std::to_string(i) + ";" + list + ".onchange()"); });
+        const Json::Value barcode = ElementsIn(label)[0];
+        const Desktop::Rect ink = InkOn(PictureOf(label));
+        // Digits do not reach the edges of their line.
+        constexpr double kDotsPerUnit = 203 / 2540.0, kSlack = 10;
+        EXPECT_NEAR(ink.width, barcode["width"].asInt() * kDotsPerUnit, kSlack) << barcode;
+        EXPECT_NEAR(ink.height, barcode["height"].asInt() * kDotsPerUnit, kSlack) << barcode;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(label.parent_path()), {}), 2);
+}
+
+TEST_F(DesignerPage, KeepsAForeignLabelIntactAndSaysWhenItCannotSaveOrPrint) {
+    const std::string markup = "<img src=x onerror=hacked=1>";
+    const auto document = [&](const std::string& x) {
+        return R"({"version":1,"paper":{"width":5000,"height":3000,"dpi":203,"language":"X","elements":[)"
+               R"({"type":12},{"type":7,"text":")" + markup + R"(","dataSource":"<b>"},)"
+               R"({"type":11,"x":)" + x + R"(,"y":500,"width":1000,"height":1000,"data":{"width":10.0,)"
+               R"("height":1e1,"points":[{"type":5,"x":0.0,"y":0.0,"width":10.0,"height":10.0}]}}]}})";
+    };
+    const platform::Bytes zip = MakeZip({{"qzd.json", document("500")}});
+    const std::string original(zip.begin(), zip.end());
+    const fs::path label = user.LabelFile("<i>", markup);
+    WriteFile(label, original);
+    const auto written = fs::last_write_time(label);
+
+    program.Start();
+    EXPECT_EQ(user.Text("[data-label] strong"), markup);
+    user.Click("[data-label]");
+    user.Locate(".picture img");
+    for (const char* index : {"0", "1", "2"}) user.Click(std::string("[data-index='") + index + "']");
+    Press("library");
+    user.Click("[data-label]");
+    user.Click("[data-index='2']");
+    EXPECT_EQ(fs::last_write_time(label), written);
+
+    user.Edit([&] { screen.Key("shift+Right"); });
+    EXPECT_EQ(DocumentIn(label), document("600"));
+    EXPECT_NEAR(InkOn(PictureOf(label)).width, 80, 1);
+    user.Edit([&] { screen.Key("ctrl+z"); });
+    EXPECT_EQ(ReadFile(label), original);
+
+    fs::remove_all(label.parent_path());
+    screen.Key("ctrl+y");
+    EXPECT_EQ(user.Text(".toast.error"), "The label cannot be saved. (code 500)");
+    fs::create_directory(label.parent_path());
+    Press("retry");
+    user.Locate("[data-status=saved]");
+    EXPECT_EQ(DocumentIn(label), document("600"));
+
+    for (const char* index : {"2", "1"}) {
+        user.Edit([&] { user.Click(std::string("[data-index='") + index + "']"), screen.Key("Delete"); });
+    }
+    Press("to-print");
+    Press("print");
+    EXPECT_EQ(user.Text(".report"), "The label has nothing to print. (code -1)Nothing was printed.");
+    EXPECT_EQ(program.Evaluate("'hacked' in window"), false);
+}
+
+TEST_F(DesignerPage, ManagesTheLibraryAndRemembersItsLanguage) {
+    program.Start();
+    user.StartFrom("Price tag");
+    Press("library");
+    Press("new-category");
+    Name("Shop");
+    user.Click(".sidebar > .list-item");
+    FromMenu("[data-label='Price tag']", "copy");
+    Name("Tea");
+    FromMenu("[data-label=Tea]", "rename");
+    Name("Price tag");
+    EXPECT_EQ(user.Text(".dialog .notice"), "That name is taken.");
+    Name("Coffee");
+    FromMenu("[data-label=Coffee]", "move");
+    Press("confirm");
+    FromMenu("[data-category='My labels']", "delete");
+    Press("confirm");
+    EXPECT_EQ(user.Text(".dialog .notice"), "A category that holds labels cannot be deleted. (code 500)");
+    Press("cancel");
+    FromMenu("[data-label='Price tag']", "delete");
+    Press("cancel");
+    user.Locate("[data-label='Price tag']");
+    EXPECT_TRUE(fs::exists(user.LabelFile("My labels", "Price tag")));
+    FromMenu("[data-label='Price tag']", "delete");
+    Press("confirm");
+    Press("language");
+    EXPECT_EQ(user.Text("h1"), "全部标签");
+    EXPECT_FALSE(fs::exists(user.LabelFile("My labels", "Price tag")));
+    EXPECT_THAT(Scan(PictureOf(user.LabelFile("Shop", "Coffee"))),
+                UnorderedElementsAre(ScannedSymbol{"EAN-13", "6901234567892"}));
+
+    screen.Click(user.Locate(Designer::Action("close")));
+    EXPECT_EQ(program.Process().Wait(), 0);
+    program.Start();
+    EXPECT_EQ(user.Text("h1"), "全部标签");
+}
+
+}  // namespace
+}  // namespace test
