@@ -44,7 +44,8 @@ test("an edit keeps everything that the page does not understand", async () => {
 
     const zip = await JSZip.loadAsync(await pack(pictured), { base64: true, checkCRC32: true });
     const entries = await Promise.all(zip.file(/./).map(async (entry) => [entry.name, await entry.async("string")]));
-    assert.deepEqual(Object.fromEntries(entries), { "QZD.JSON": document(105, 4), ...others, "image/00004.png": "new" });
+    const expected = { "QZD.JSON": document(105, 4), ...others, "image/00004.png": "new" };
+    assert.deepEqual(Object.fromEntries(entries), expected);
     assert.equal(stringify(label.document), document(5, 1));
 });
 

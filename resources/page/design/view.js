@@ -16,6 +16,7 @@ function toolbar(app, stage, commands) {
         buttons.set(id, iconButton({ id, glyph: id, label: `${t(label)} (${keys[0]})`, onclick: run }));
         return buttons.get(id);
     };
+    const toPrint = () => app.show("print");
     const zoom = h("span.zoom");
     const status = h("span.save-status");
     const node = h(
@@ -25,7 +26,7 @@ function toolbar(app, stage, commands) {
         h("div.group", {}, ["copy", "raise", "lower", "trash"].map(tool)),
         h("div.group", {}, tool("minus"), zoom, tool("plus"), tool("fit")),
         status,
-        button({ id: "to-print", glyph: "print", label: t("Print"), look: "primary", onclick: () => app.show("print") }),
+        button({ id: "to-print", glyph: "print", label: t("Print"), look: "primary", onclick: toPrint }),
     );
 
     const retry = { id: "retry", glyph: "alert", label: t("Not saved. Retry"), onclick: () => editor.flush() };

@@ -1,8 +1,7 @@
 import { freshPictureAddress } from "../native/library.js";
 import { language, systemName, t } from "../texts/texts.js";
 import { h } from "../ui/dom.js";
-import { openMenu } from "../ui/menu.js";
-import { iconButton } from "../ui/widgets.js";
+import { menuButton, openMenu } from "../ui/menu.js";
 
 function card({ address, name, detail, onclick }) {
     const picture = h("img", { loading: "lazy", draggable: false, alt: "", src: address });
@@ -42,6 +41,5 @@ export function labelCard(label, app, actions, canMove) {
         detail: localTime(label.time),
         onclick: () => app.open(label),
     });
-    const more = iconButton({ id: "more", glyph: "more", label: t("More"), onclick: showMenu });
-    return h("div.card", { "data-label": label.name, oncontextmenu: showMenu }, face, more);
+    return h("div.card", { "data-label": label.name, oncontextmenu: showMenu }, face, menuButton(showMenu));
 }

@@ -2,8 +2,8 @@ import { listSystemLabels, listUserLabels } from "../native/library.js";
 import { t } from "../texts/texts.js";
 import { fill, h } from "../ui/dom.js";
 import { icon } from "../ui/icons.js";
-import { openMenu } from "../ui/menu.js";
-import { button, emptyState, iconButton } from "../ui/widgets.js";
+import { menuButton, openMenu } from "../ui/menu.js";
+import { button, emptyState } from "../ui/widgets.js";
 import { LibraryActions } from "./actions.js";
 import { labelCard, templateCard } from "./cards.js";
 
@@ -31,7 +31,7 @@ function sidebar(app, categories, actions) {
             "div.category",
             { "data-category": category.name, oncontextmenu: showMenu },
             entry(category.name, "folder", category.name, category.labels.length),
-            iconButton({ id: "more", glyph: "more", label: t("More"), onclick: showMenu }),
+            menuButton(showMenu),
         );
     };
     const add = { id: "new-category", glyph: "plus", label: t("New category"), onclick: () => actions.newCategory() };

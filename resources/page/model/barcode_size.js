@@ -6,8 +6,12 @@ import { Type, isBarcode } from "./types.js";
 import { fromDots, numberOr, toDots } from "./units.js";
 
 const kTextModules = 9;
+const kSizeKeys = ["width", "height", "pixelWidth", "pixelHeight"];
 
-export const hasNaturalSize = (element) => isBarcode(element) && element.fixed !== true;
+export function hasNaturalSize(element) {
+    const isPositive = (key) => element[key] > 0;
+    return isBarcode(element) && element.fixed !== true && kSizeKeys.every(isPositive);
+}
 
 // The bare symbol at one dot a module: everything that decides how many modules it has, and nothing else.
 export function bareSymbol({ type, codeType, text, autoGenDigit, wideRaito, correctLevel, version }) {
@@ -64,7 +68,7 @@ export function snappedToSize(element, width, height, dpi) {
 
 // Keeps a symbol about as large on paper when the paper's resolution changes.
 export function atResolution(element, oldDpi, dpi) {
-    if (!hasNaturalSize(element) || !(element.pixelWidth > 0 && element.pixelHeight > 0 && oldDpi > 0)) return element;
+    if (!hasNaturalSize(element)) return element;
     const result = withModulesScaled(element, dpi / oldDpi);
     const onPaper = (length) => Math.round((length * oldDpi) / dpi);
     const height = element.type === Type.barcode ? linearHeight(result, dpi) : onPaper(result.height);

@@ -11,7 +11,8 @@ function continues(label, row, { fields, lists }) {
     return label !== undefined && lists.length > 0 && fields.every(repeats);
 }
 
-// Groups the rows into labels: { head, lines, first, last }, the last two counting rows from 1. Blank rows print nothing.
+// Groups the rows into labels: { head, lines, first, last }, the last two counting rows from 1.
+// Blank rows print nothing.
 export function groupRows(rows, schema) {
     // A grid drops the lines that it has no room for, so they go on to a label of their own.
     const capacity = Math.min(...schema.lists.map((list) => list.capacity));

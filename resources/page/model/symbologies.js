@@ -43,7 +43,8 @@ export function requiredDigits(element) {
 }
 
 export function canEncode(element, text = textOf(element.text)) {
-    return Boolean(symbologyOf(element).accepts?.test(text)) && text.length === (requiredDigits(element) ?? text.length);
+    const length = requiredDigits(element) ?? text.length;
+    return text.length === length && Boolean(symbologyOf(element).accepts?.test(text));
 }
 
 const kDefaultBarHeight = 1000;

@@ -66,7 +66,8 @@ export class DataTable {
         const shown = this.#rows.slice(first, first + kRowsPerPage);
         fill(this.#head, h("th.number"), ...this.#columns.map((name) => h("th", {}, name)), h("th.remove"));
         fill(this.#body, ...shown.map((row, i) => this.#line(row, first + i)));
-        const add = button({ id: "add-row", glyph: "plus", label: t("Add a row"), look: "quiet", onclick: () => this.#add() });
+        const onclick = () => this.#add();
+        const add = button({ id: "add-row", glyph: "plus", label: t("Add a row"), look: "quiet", onclick });
         fill(this.#footer, add, pages > 1 && this.#pager(first + 1, first + shown.length, pages));
         this.#changed();
     }
@@ -77,8 +78,8 @@ export class DataTable {
             return Object.assign(node, { disabled: page < 0 || page >= pages });
         };
         const place = t("{first}–{last} of {n}", { first, last, n: this.#rows.length });
-        const [back, forward] = [turn("back", t("Previous"), this.#page - 1), turn("forward", t("Next"), this.#page + 1)];
-        return h("div.pager", {}, back, place, forward);
+        const back = turn("back", t("Previous"), this.#page - 1);
+        return h("div.pager", {}, back, place, turn("forward", t("Next"), this.#page + 1));
     }
 
     #line(row, index) {

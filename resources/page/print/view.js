@@ -20,9 +20,10 @@ function dataSection(schema, table) {
         return h("section.centred", {}, emptyState("table", t("This label is the same every time"), text));
     }
     const receive = (rows) => {
-        table.replaceRows(rows);
+        if (rows.length > 0) table.replaceRows(rows);
         showNews(t("{n} row imported|{n} rows imported", { n: rows.length }));
     };
+    const fetchRows = () => openSpreadsheet(columns, receive);
     const hint =
         schema.lists.length > 0
             ? t("A row that only has the grid's columns adds a line to the label above it.")
@@ -32,7 +33,7 @@ function dataSection(schema, table) {
         {},
         h("div.heading", {}, h("h1", {}, t("Print data")), h("p", {}, hint)),
         button({ id: "clear", glyph: "trash", label: t("Clear"), onclick: () => table.replaceRows([]) }),
-        button({ id: "excel", glyph: "table", label: t("From Excel"), onclick: () => openSpreadsheet(columns, receive) }),
+        button({ id: "excel", glyph: "table", label: t("From Excel"), onclick: fetchRows }),
     );
     return h("section", {}, header, table.node);
 }
@@ -40,7 +41,8 @@ function dataSection(schema, table) {
 // What would go wrong without a word from the renderer.
 function describeProblem(labels, { fields }) {
     const refused = labels.find(({ head }) => fields.some((each) => refusingBarcode(each, head.get(each.name))));
-    return refused && t("Row {row} has a value that its barcode cannot hold; it would be left out.", { row: refused.first });
+    if (!refused) return null;
+    return t("Row {row} has a value that its barcode cannot hold; it would be left out.", { row: refused.first });
 }
 
 export function printView(app) {
@@ -57,10 +59,11 @@ export function printView(app) {
     copies.onchange = () => (copies.value = copyCount());
     const copyCount = () => clamp(Math.round(Number(copies.value)) || 1, 1, kMaxCopies);
     const printDefault = () => recall("printDefault") !== "false";
-    const onSamples = ({ target }) => {
+    const onchange = ({ target }) => {
         remember("printDefault", target.checked);
         table.showSamples(target.checked);
     };
+    const samples = checkbox(t("Empty cells print the design's text"), { checked: printDefault(), onchange });
 
     const [preview, summary, problem] = [h("div.preview"), h("p.summary"), notice()];
     let labels = [];
@@ -96,7 +99,7 @@ export function printView(app) {
         preview,
         h("div.printer", {}, field(t("Printer"), printer), iconButton(settings)),
         field(t("Copies of each sheet"), copies),
-        hasFields && checkbox(t("Empty cells print the design's text"), { checked: printDefault(), onchange: onSamples }),
+        hasFields && samples,
         h("footer", {}, problem.node, summary, start),
     );
     const update = () => fill(preview, editor.picture);

@@ -116,7 +116,7 @@ export const kChinese = {
         "须与打印机一致，否则打印尺寸会有偏差。",
     "Stock colour": "纸张颜色",
     "Rows": "行数",
-    "Columns": "列",
+    "Columns": "列数",
     "Row gap": "行间距",
     "Column gap": "列间距",
 
@@ -231,6 +231,7 @@ export const kChinese = {
     "Rows drawn": "绘制行数",
     "Always all rows": "固定行数",
     "As many as the data has": "随数据增减",
+    "Grid columns": "明细列",
     "Add a column": "添加一列",
     "Heading": "标题",
     "Share of width": "宽度比例",

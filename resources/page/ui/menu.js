@@ -1,5 +1,6 @@
+import { t } from "../texts/texts.js";
 import { h, px } from "./dom.js";
-import { button } from "./widgets.js";
+import { button, iconButton } from "./widgets.js";
 
 const kEdgeGap = 8;
 
@@ -27,4 +28,9 @@ export function openMenu(event, items) {
     menu.style.left = px(Math.min(x, innerWidth - menu.offsetWidth - kEdgeGap));
     menu.style.top = px(Math.min(y, innerHeight - menu.offsetHeight - kEdgeGap));
     menu.focus();
+}
+
+// It has no tooltip, which would come up over its menu.
+export function menuButton(onclick) {
+    return Object.assign(iconButton({ id: "more", glyph: "more", label: t("More"), onclick }), { title: "" });
 }

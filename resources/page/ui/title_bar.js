@@ -21,10 +21,10 @@ function dragWindow(press) {
 }
 
 function windowButtons(app) {
-    const size = isMaximized() ? { glyph: "restore", label: t("Restore") } : { glyph: "maximize", label: t("Maximise") };
+    const [glyph, label] = isMaximized() ? ["restore", t("Restore")] : ["maximize", t("Maximise")];
     return [
         iconButton({ id: "minimize", glyph: "minus", label: t("Minimise"), onclick: () => windowCommand("minimize") }),
-        iconButton({ id: "maximize", ...size, onclick: toggleMaximized }),
+        iconButton({ id: "maximize", glyph, label, onclick: toggleMaximized }),
         iconButton({ id: "close", glyph: "close", label: t("Close"), onclick: () => app.quit() }),
     ];
 }

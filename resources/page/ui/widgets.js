@@ -11,8 +11,7 @@ export function iconButton({ id, glyph, label, onclick }) {
     return h("button.icon-button", properties, icon(glyph));
 }
 
-// A click on the caption of a <label> goes to its first button, so controls made of buttons ask for a "div".
-export const field = (caption, control, tag = "label") => h(`${tag}.field`, {}, h("span.caption", {}, caption), control);
+export const field = (caption, control) => h("label.field", {}, h("span.caption", {}, caption), control);
 
 // An input with its unit standing inside it.
 export const withUnit = (input, unit) => h("span.with-unit", {}, input, h("span.unit", {}, unit));

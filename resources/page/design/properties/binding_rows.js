@@ -45,7 +45,9 @@ function formatRows(sourceKey, formatKey, typeKey) {
         choice(typeKey, "Format", kFormats, { get, set }),
         only(
             is(Format.template),
-            lines(formatKey, "Template", { hint: "{0} is this field, {\"name\"} any other. The picture shows no data." }),
+            lines(formatKey, "Template", {
+                hint: "{0} is this field, {\"name\"} any other. The picture shows no data.",
+            }),
         ),
         only(is(Format.script), script(formatKey, "Lua script", { hint: "The picture shows it for an empty row." })),
         only(is(Format.items), list(formatKey, "Add an item", { rows: kItemRows, make })),

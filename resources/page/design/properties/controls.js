@@ -71,9 +71,10 @@ function choice(row, change) {
         options = typeof row.options === "function" ? row.options() : row.options;
         const value = shown ?? options[0]?.value;
         // A value that is not on offer, such as a font that this machine lacks, stays what it is.
-        if (!options.some((option) => option.value === value)) options = [...options, { value, text: `${value ?? ""}` }];
+        const isChosen = (option) => option.value === value;
+        if (!options.some(isChosen)) options = [...options, { value, text: `${value ?? ""}` }];
         fill(node, ...options.map(({ text, label }) => h("option", {}, text ?? t(label))));
-        node.selectedIndex = options.findIndex((option) => option.value === value);
+        node.selectedIndex = options.findIndex(isChosen);
     };
     return { node, show };
 }

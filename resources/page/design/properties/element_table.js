@@ -1,6 +1,5 @@
 // Everything that can be set on an element, as sections of rows.
 
-import { hasNaturalSize } from "../../model/barcode_size.js";
 import { frameOf, rotated, sized } from "../../model/geometry.js";
 import { canEncode, kSymbologies, symbologyOf, withSymbology } from "../../model/symbologies.js";
 import { Type, isBarcode, isText } from "../../model/types.js";
@@ -8,8 +7,10 @@ import { fontFamilies } from "../../native/desktop.js";
 import { describeSymbology, t } from "../../texts/texts.js";
 import { isKnownToDrawNothing } from "../measure.js";
 import { kBindingRows, kGridColumns } from "./binding_rows.js";
-import { choice, color, fillColor, integer, length, lengths, lines, position, segments, text, toggle } from "./rows.js";
-import { flags, kAlignments, named, ofType, only, warning } from "./rows.js";
+import {
+    choice, color, fillColor, flags, integer, kAlignments, length, lengths, lines, named, ofType, only, position,
+    segments, text, toggle, warning,
+} from "./rows.js";
 
 const kVerticalAlignments = [
     { value: 0, glyph: "alignTop", label: "Top" },
@@ -138,7 +139,7 @@ const kBarcode = [
         toggle("above", "Text above the bars"),
     ),
     toggle("fixed", "Stretch to the box"),
-    warning((element) => !hasNaturalSize(element) && t("Stretched bars miss the printer's dots and may scan badly.")),
+    warning((element) => element.fixed === true && t("Stretched bars miss the printer's dots and may scan badly.")),
 ];
 
 const kPicture = [
@@ -194,7 +195,7 @@ export const kElementSections = [
     { label: "Picture", when: ofType(Type.picture), rows: kPicture },
     { label: "Table", when: ofType(Type.table), rows: kTable },
     { label: "Data grid", when: ofType(Type.grid), rows: kGrid },
-    { label: "Columns", when: ofType(Type.grid), rows: [kGridColumns] },
+    { label: "Grid columns", when: ofType(Type.grid), rows: [kGridColumns] },
     { label: "Appearance", when: (element) => isRuled(element) || element.type === Type.path, rows: kAppearance },
     { label: "Data", when: (element) => isText(element) || isBarcode(element), rows: kBindingRows },
     { label: "Data", when: ofType(Type.picture), rows: [text("dataSource", "Field with a Base64 picture")] },

@@ -49,6 +49,7 @@ function formRow(row, edit, editor) {
     const control = (row.control === "list" ? list : kControls[row.control])(row, change, editor);
 
     const caption = row.label && !control.captioned && h("span.caption", {}, t(row.label));
+    // A click on the caption of a <label> would press its first button.
     const tag = caption && !control.node.querySelector("button") ? "label" : "div";
     const content = [caption, control.node, row.hint && h("small", {}, t(row.hint))];
     const node = h(`${tag}.field.${row.half ? "half" : "whole"}`, { "data-key": row.key }, content);

@@ -22,8 +22,8 @@ export function propertyPanel(editor) {
     }
 
     function rebuild() {
-        if (subject === "paper") return build(kPaperSections, (edit, gesture) => editor.editPaper(edit, gesture));
-        if (subject !== "unknown") return build(kElementSections, (edit, gesture) => editor.editSelected(edit, gesture));
+        if (subject === "paper") return build(kPaperSections, editor.editPaper.bind(editor));
+        if (subject !== "unknown") return build(kElementSections, editor.editSelected.bind(editor));
         sections = [];
         fill(node, emptyState("unknown", t("Unknown element"), t("It cannot be edited here, and is kept as it is.")));
     }

@@ -34,7 +34,10 @@ export const segments = rowWithOptions("segments");
 export const named = (values) => values.map((value) => ({ value, text: String(value) }));
 
 // Buttons for several true-or-false members, each option's value being a member's name.
-export const flags = rowWithOptions("flags", { get: (target) => target, set: (target, flag) => ({ ...target, ...flag }) });
+export const flags = rowWithOptions("flags", {
+    get: (target) => target,
+    set: (target, flag) => ({ ...target, ...flag }),
+});
 
 // Edits the objects of an array that the member holds as JSON text. `extra` has their `rows`, and `make` for a new one.
 export function list(key, label, extra) {
