@@ -1,5 +1,5 @@
-// How long a user waits for an edit of the shipping label: from a key in a text's field until the renderer's new
-// picture has been painted, in the real program, on a screen without a graphics card.
+// How long a user waits for an edit of the shipping label: from a key in a text's field until the renderer's
+// new picture has been painted, in the real program, on a screen without a graphics card.
 #include <benchmark/benchmark.h>
 
 #include "tests/e2e/harness/designer.h"
@@ -36,6 +36,11 @@ void EditToPicture(benchmark::State& state) {
     }
     state.counters["worst_ms"] = worst * 1000;
 }
-BENCHMARK(EditToPicture)->Args({1366, 768})->Args({1920, 1080})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EditToPicture)
+    ->Args({1366, 768})
+    ->Args({1920, 1080})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(DesignerPage, ANewUserEditsTheShippingLabelAndPrintsThreeRowsThatScan) {
         for (const platform::Bitmap& page : ReadPdf(file, 203)) pages.push_back(Scan(page));
     }
     const auto row = [](const std::string& n) {
-        return UnorderedElementsAre(ScannedSymbol{"QRCode", "Order " + n}, ScannedSymbol{"Code128", "TRACK-00" + n});
+        return UnorderedElementsAre(ScannedSymbol{"QRCode", "Order " + n},
+                                    ScannedSymbol{"Code128", "TRACK-00" + n});
     };
     EXPECT_THAT(pages, UnorderedElementsAre(row("1"), row("2"), row("3")));
 }
@@ -119,7 +120,9 @@ TEST_F(DesignerPage, TheRendererDrawsEveryNewElementAndEverySymbologyFillsItsBox
     const std::string list = "document.querySelector('[data-key=codeType] select')";
     ASSERT_EQ(program.Evaluate(list + ".length"), 21);
     for (int i = 20; i >= 0; --i) {
-        user.Edit([&] { program.Run(list + ".selectedIndex = " + std::to_string(i) + ";" + list + ".onchange()"); });
+        user.Edit([&] {
+            program.Run(list + ".selectedIndex = " + std::to_string(i) + ";" + list + ".onchange()");
+        });
         const Json::Value barcode = ElementsIn(label)[0];
         const Desktop::Rect ink = InkOn(PictureOf(label));
         // Digits do not reach the edges of their line.
@@ -134,8 +137,12 @@ TEST_F(DesignerPage, KeepsAForeignLabelIntactAndSaysWhenItCannotSaveOrPrint) {
     const std::string markup = "<img src=x onerror=hacked=1>";
     const auto document = [&](const std::string& x) {
         return R"({"version":1,"paper":{"width":5000,"height":3000,"dpi":203,"language":"X","elements":[)"
-               R"({"type":12},{"type":7,"text":")" + markup + R"(","dataSource":"<b>"},)"
-               R"({"type":11,"x":)" + x + R"(,"y":500,"width":1000,"height":1000,"data":{"width":10.0,)"
+               R"({"type":12},{"type":7,"text":")" +
+               markup +
+               R"(","dataSource":"<b>"},)"
+               R"({"type":11,"x":)" +
+               x +
+               R"(,"y":500,"width":1000,"height":1000,"data":{"width":10.0,)"
                R"("height":1e1,"points":[{"type":5,"x":0.0,"y":0.0,"width":10.0,"height":10.0}]}}]}})";
     };
     const platform::Bytes zip = MakeZip({{"qzd.json", document("500")}});

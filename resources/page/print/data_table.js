@@ -105,7 +105,7 @@ export class DataTable {
         const input = h("textarea", {
             "data-column": name,
             value: row.get(name) ?? "",
-            placeholder: this.#showSamples ? field?.sample.replaceAll("\n", " ") : undefined,
+            placeholder: this.#showSamples ? field?.sample.replace(/\n[^]*/, "…") : undefined,
             wrap: "off",
             spellcheck: false,
             onkeydown: (event) => this.#key(event, index, column),
