@@ -67,6 +67,7 @@ export class Stage {
     update() {
         const { paper, picture, status } = this.#editor;
         const zoom = this.#zoom;
+        this.node.classList.toggle("zoomed", this.#chosenZoom !== null);
         Object.assign(this.#paper.style, { width: px(paper.width * zoom), height: px(paper.height * zoom) });
 
         const rulersKey = [paper.width, paper.height, zoom].join();
