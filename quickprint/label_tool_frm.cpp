@@ -24,8 +24,10 @@ constexpr std::string_view kNoFields = "[]";
 // Every reply asks for a print preview.
 constexpr int kPreviewTag = 1;
 
+// Left to itself, the system would fill in for a missing face with Japanese letter forms.
 wxFont FontOf(const wxString& face, int pixels) {
-    return wxFontInfo(wxSize(0, pixels)).FaceName(face);
+    constexpr double kPointsPerPixel = 0.75;
+    return wxFontInfo(pixels * kPointsPerPixel).FaceName(face + ",Noto Sans CJK SC");
 }
 
 std::filesystem::path PathOf(const wxString& name) {

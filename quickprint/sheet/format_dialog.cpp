@@ -35,7 +35,7 @@ constexpr struct {
 std::optional<std::string> AskNumberFormat(wxWindow* parent, const platform::Workbook& workbook,
                                            platform::CellPosition sample) {
     wxDialog dialog(parent, wxID_ANY, L"设置单元格格式");
-    auto* list = new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, {320, 300});
+    auto* list = new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, {320, 330});
     auto* code = new wxTextCtrl(&dialog, wxID_ANY);
     auto* preview = new wxStaticText(&dialog, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize,
                                      wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);

@@ -64,8 +64,9 @@ void SheetGrid::ShowAllContent() {
 
 void SheetGrid::GoTo(platform::CellPosition cell) {
     m_sheet->Reach(cell);
-    ClearSelection();
     GoToCell(cell.row, cell.column);
+    // Unlike the focus frame, a selection also shows while the find dialog has the keyboard.
+    SelectBlock(cell.row, cell.column, cell.row, cell.column);
 }
 
 Selection SheetGrid::CurrentSelection() const {
