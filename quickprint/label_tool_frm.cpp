@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "platform/files/folders.h"
 #include "platform/quick_print/copy_data_event.h"
 #include "quickprint/messages.h"
 #include "quickprint/rows/header_row.h"
@@ -39,7 +40,8 @@ std::filesystem::path PathOf(const wxString& name) {
 TFrmLabelTool::TFrmLabelTool(wxWindow* host, std::string dataSource)
     : wxDialog(host, wxID_ANY, L"快速打印工具", wxDefaultPosition, wxDefaultSize, kFrameStyle),
       m_host(host),
-      m_dataSource(std::move(dataSource)) {
+      m_dataSource(std::move(dataSource)),
+ m_folder(FromUtf8(platform::DocumentsFolder().native())) {
     WriteHeaderRow(m_workbook, m_dataSource);
 
     SetFont(FontOf(L"微软雅黑", 14));
@@ -99,18 +101,20 @@ wxWindow* TFrmLabelTool::CreateTopPanel() {
 
 void TFrmLabelTool::Import() {
     // File names here differ by letter case, and those from Windows are often in capitals.
-    wxFileDialog dialog(this, L"导入Excel", {}, {},
+    wxFileDialog dialog(this, L"导入Excel", m_folder, {},
                         "Microsoft Excel (*.xls, *.xlsx)|*.xls;*.xlsx;*.XLS;*.XLSX",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
+    m_folder = dialog.GetDirectory();
     const auto result = (wxBusyCursor(), m_workbook.Load(PathOf(dialog.GetPath())));
     if (Report(this, result)) m_view->Reload();
 }
 
 void TFrmLabelTool::Export() {
-    wxFileDialog dialog(this, L"导出Excel", {}, {},
+    wxFileDialog dialog(this, L"导出Excel", m_folder, {},
                         "Microsoft Excel (*.xlsx)|*.xlsx|Microsoft Excel (*.xls)|*.xls", wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK) return;
+    m_folder = dialog.GetDirectory();
     wxString name = dialog.GetPath();
     if (!name.Lower().EndsWith(".xlsx") && !name.Lower().EndsWith(".xls"))
         name += dialog.GetFilterIndex() == 1 ? ".xls" : ".xlsx";

@@ -26,6 +26,7 @@ private:
 
     wxWindow* m_host;
     std::string m_dataSource;
+    wxString m_folder;  // Where the file dialogs open.
     platform::Workbook m_workbook;
     SheetView* m_view = nullptr;
 };

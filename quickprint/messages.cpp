@@ -18,6 +18,7 @@ constexpr std::pair<WorkbookResult, const wchar_t*> kFailures[] = {
     {WorkbookResult::TooLargeForXls,
      L".xls 格式最多容纳 65536 行、256 列，每格 32767 个字符。请导出为 .xlsx。"},
     {WorkbookResult::SplitsCells, L"不能只更改合并单元格或数组公式的一部分。"},
+    {WorkbookResult::TooManyCells, L"单元格太多，请选择较小的区域。"},
     {WorkbookResult::OutsideSheet, L"内容超出了工作表的范围。"},
 };
 

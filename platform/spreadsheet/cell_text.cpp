@@ -149,7 +149,6 @@ void EnterText(Sheet* sheet, CellPosition position, const std::string& typed) {
     }
     GnmCell* cell = sheet_cell_fetch(sheet, position.column, position.row);
     gnm_cell_set_text(cell, typed.c_str());
-    if (gnm_cell_has_expr(cell)) dependent_link(GNM_CELL_TO_DEP(cell));
     cell_queue_recalc(cell);
     AdoptFormat(*cell);
 }

@@ -37,9 +37,11 @@ Region CopyCells(Sheet* sheet, const CellRange& area) {
 }
 
 void PasteCells(const Region& cells, Sheet* sheet, const CellRange& area, int moreFlags) {
-    const GnmPasteTarget target{sheet, ToEngine(area),
-                                static_cast<GnmPasteFlags>(PASTE_CONTENTS | PASTE_FORMATS | moreFlags)};
+    // With its own recalculation the engine would also lay out every cell, for a view that is not there.
+    const int flags = PASTE_CONTENTS | PASTE_FORMATS | PASTE_NO_RECALC | moreFlags;
+    const GnmPasteTarget target{sheet, ToEngine(area), static_cast<GnmPasteFlags>(flags)};
     clipboard_paste_region(cells.get(), &target, nullptr);
+    sheet_region_queue_recalc(sheet, &target.range);
 }
 
 }  // namespace platform::engine

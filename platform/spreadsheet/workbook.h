@@ -24,6 +24,7 @@ enum class WorkbookResult {
     TooLargeForXls,
     SplitsCells,  // the edit would change a part of an array formula or of a merged cell
     OutsideSheet,
+    TooManyCells,  // for the clipboard
 };
 
 // Texts are UTF-8, and cells are those of the active sheet. The first workbook starts the engine,
@@ -71,7 +72,7 @@ public:
 
     // Both give the text for the clipboard. When Paste gets that very text back, it brings the
     // formulas and formats along; any other text is entered as if typed.
-    std::string Copy(const CellRange& area);
+    std::optional<std::string> Copy(const CellRange& area);  // Nothing for too many cells.
     [[nodiscard]] WorkbookResult Cut(const CellRange& area, std::string& text);
     [[nodiscard]] WorkbookResult Paste(const CellRange& target, std::string_view text);
 

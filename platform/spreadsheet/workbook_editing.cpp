@@ -8,6 +8,12 @@
 namespace platform {
 namespace {
 
+// One stray cell in a far corner makes "select all" seventeen billion cells.
+bool FitsClipboard(const CellRange& area) {
+    constexpr std::int64_t kMaxCells = 20'000'000;
+    return std::int64_t{area.Rows()} * area.Columns() <= kMaxCells;
+}
+
 bool FitsSheet(const CellRange& area) {
     return area.bottom < kSheetRows && area.right < kSheetColumns;
 }
@@ -90,10 +96,11 @@ WorkbookResult Workbook::SetNumberFormat(std::span<const CellRange> areas, const
     });
 }
 
-std::string Workbook::Copy(const CellRange& area) {
+std::optional<std::string> Workbook::Copy(const CellRange& area) {
     const engine::Scope scope;
     const CellRange block =
         WithWholeMergedCells(m_state->ActiveSheet(), WithoutEmptyEnds(area, m_state->ActiveSheet()));
+    if (!FitsClipboard(block)) return std::nullopt;
     std::string text;
     for (int row = block.top; row <= block.bottom; ++row) {
         for (int column = block.left; column <= block.right; ++column) {
@@ -106,7 +113,9 @@ std::string Workbook::Copy(const CellRange& area) {
 }
 
 WorkbookResult Workbook::Cut(const CellRange& area, std::string& text) {
-    text = Copy(area);
+    auto copied = Copy(area);
+    if (!copied) return WorkbookResult::TooManyCells;
+    text = *std::move(copied);
     const WorkbookResult result = Clear({&area, 1});
     m_state->copied.cut = result == WorkbookResult::Done;
     return result;
@@ -122,6 +131,7 @@ WorkbookResult Workbook::Paste(const CellRange& target, std::string_view text) {
     if (rows == 0) return WorkbookResult::Done;
 
     const CellRange areas[] = {PasteArea(WithoutEmptyEnds(target, m_state->ActiveSheet()), rows, columns)};
+    if (!FitsClipboard(areas[0])) return WorkbookResult::TooManyCells;
     if (FitsSheet(areas[0]) && WithWholeMergedCells(m_state->ActiveSheet(), areas[0]) != areas[0])
         return WorkbookResult::SplitsCells;
     return m_state->Edit(areas, [&](Sheet* sheet, const CellRange& area) {

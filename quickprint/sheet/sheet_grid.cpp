@@ -27,6 +27,9 @@ SheetGrid::SheetGrid(wxWindow* parent, platform::Workbook& workbook, const wxFon
     SetDefaultCellFont(font);
     SetLabelFont(font);
     SetDefaultCellFitMode(wxGridFitMode::Ellipsize());
+    // Dark on light, because without the keyboard the grid paints a selection light grey.
+    SetSelectionForeground(*wxBLACK);
+    SetSelectionBackground({190, 215, 245});
     SetDefaultRowSize(kRowPixels);
     SetDefaultColSize(kColumnPixels);
     SetColLabelSize(kRowPixels);

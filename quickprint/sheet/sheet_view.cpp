@@ -119,7 +119,10 @@ void SheetView::Cut() {
 }
 
 void SheetView::Copy() {
-    if (const auto area = SingleArea()) WriteClipboard(m_workbook.Copy(*area));
+    const auto area = SingleArea();
+    if (!area) return;
+    if (const auto text = m_workbook.Copy(*area)) return WriteClipboard(*text);
+    Report(this, platform::WorkbookResult::TooManyCells);
 }
 
 void SheetView::Paste() {

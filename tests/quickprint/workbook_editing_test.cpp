@@ -74,6 +74,10 @@ TEST(WorkbookEditing, ExchangesTextWithOtherPrograms) {
     ASSERT_EQ(workbook.Paste({0, 0, platform::kSheetRows - 1, 0}, "x"), Done);
     EXPECT_EQ(workbook.Copy(kEverything), "x\t5\" nail\nx\t\n");
     EXPECT_EQ(workbook.Paste(CellRange::Of({platform::kSheetRows - 1, 0}), "1\n2"), OutsideSheet);
+
+    workbook.SetText({kEverything.bottom, kEverything.right}, "stray");
+    EXPECT_EQ(workbook.Copy(kEverything), std::nullopt);
+    EXPECT_EQ(workbook.Paste(kEverything, "x"), TooManyCells);
 }
 
 TEST(WorkbookEditing, CopiesAndMovesFormulasWithTheirFormats) {
@@ -81,7 +85,7 @@ TEST(WorkbookEditing, CopiesAndMovesFormulasWithTheirFormats) {
     const CellRange formula = CellRange::Of({0, 1});
     ASSERT_EQ(workbook.Paste(kFirstCell, "1\t=A1*2\n2\n3"), Done);
     ASSERT_EQ(workbook.SetNumberFormat({&formula, 1}, "000"), Done);
-    ASSERT_EQ(workbook.Paste({1, 1, 2, 1}, workbook.Copy(formula)), Done);
+    ASSERT_EQ(workbook.Paste({1, 1, 2, 1}, workbook.Copy(formula).value()), Done);
     std::string text;
     ASSERT_EQ(workbook.Cut(formula, text), Done);
     ASSERT_EQ(workbook.Paste(CellRange::Of({2, 2}), text), Done);
