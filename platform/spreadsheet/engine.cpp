@@ -72,4 +72,10 @@ CellRange UsedRange(const Sheet* sheet) {
     return used;
 }
 
+void SkipLayout(Sheet* sheet, const CellRange& area) {
+    for (int row = area.top; row <= std::min(area.bottom, sheet->rows.max_used); ++row) {
+        if (ColRowInfo* info = sheet_row_get(sheet, row)) info->needs_respan = FALSE;
+    }
+}
+
 }  // namespace platform::engine

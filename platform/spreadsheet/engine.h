@@ -88,4 +88,8 @@ void ForEachCell(const Sheet* sheet, Visit visit) {
 // From the first cell to the last row and column with content.
 CellRange UsedRange(const Sheet* sheet);
 
+// Before it clears cells, the engine lays out the text of their rows for a view that is not there, which
+// takes seconds on a large sheet. This marks the rows as laid out.
+void SkipLayout(Sheet* sheet, const CellRange& area);
+
 }  // namespace platform::engine

@@ -37,9 +37,10 @@ Region CopyCells(Sheet* sheet, const CellRange& area) {
 }
 
 void PasteCells(const Region& cells, Sheet* sheet, const CellRange& area, int moreFlags) {
-    // With its own recalculation the engine would also lay out every cell, for a view that is not there.
+    // The engine's own recalculation would also lay out every cell.
     const int flags = PASTE_CONTENTS | PASTE_FORMATS | PASTE_NO_RECALC | moreFlags;
     const GnmPasteTarget target{sheet, ToEngine(area), static_cast<GnmPasteFlags>(flags)};
+    SkipLayout(sheet, area);
     clipboard_paste_region(cells.get(), &target, nullptr);
     sheet_region_queue_recalc(sheet, &target.range);
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/archive/zip_reader.h"
 #include "platform/spreadsheet/builtin_formats.h"
 #include "platform/spreadsheet/incoming_file.h"
+#include "platform/spreadsheet/repack.h"
 
 namespace platform::engine {
 namespace {
@@ -57,14 +57,6 @@ bool LacksASheetOrItsStyles(ZipReader& zip) {
         });
 }
 
-bool Store(GsfOutfile* package, const std::string& name, ByteView bytes) {
-    const Object<GsfOutput> part(
-        gsf_outfile_new_child_full(package, name.c_str(), FALSE, "compression-level", 0, nullptr));
-    if (!part) return false;
-    const bool written = bytes.empty() || gsf_output_write(part.get(), bytes.size(), bytes.data());
-    return gsf_output_close(part.get()) && written;
-}
-
 }  // namespace
 
 // Reading a part checks its checksum, which the engine does not do. The copy is not compressed, so
@@ -79,15 +71,9 @@ IncomingFile PrepareXlsx(ByteView file) {
     }
     if (LacksASheetOrItsStyles(*zip)) return {};
 
-    Object<GsfOutput> copy(gsf_output_memory_new());
-    const Object<GsfOutfile> package(gsf_outfile_zip_new(copy.get(), nullptr));
-    for (const ZipEntry& entry : zip->Entries()) {
-        if (entry.IsFolder()) continue;
-        auto bytes = zip->Read(entry);
-        if (bytes && entry.name.ends_with("/styles.xml")) DefineBuiltinFormats(*bytes);
-        if (!bytes || !Store(package.get(), entry.name, *bytes)) return {};
-    }
-    if (!gsf_output_close(GSF_OUTPUT(package.get()))) return {};
+    auto copy = Repack(*zip, Packing::Stored, [](const std::string& name, Bytes& part) {
+        if (name.ends_with("/styles.xml")) DefineBuiltinFormats(part);
+    });
     const auto activeTab = ValuesOf(*zip, "xl/workbook.xml", "activeTab");
     return {.copy = std::move(copy), .activeSheet = activeTab.empty() ? -1 : std::atoi(activeTab[0].c_str())};
 }

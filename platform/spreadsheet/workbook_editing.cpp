@@ -82,6 +82,7 @@ WorkbookResult Workbook::Enter(CellPosition cell, std::string_view typed) {
 
 WorkbookResult Workbook::Clear(std::span<const CellRange> areas) {
     return m_state->Edit(areas, [](Sheet* sheet, const CellRange& area) {
+        engine::SkipLayout(sheet, area);
         sheet_clear_region(sheet, area.left, area.top, area.right, area.bottom,
                            static_cast<SheetClearFlags>(CLEAR_VALUES | CLEAR_RECALC_DEPS), nullptr);
     });

@@ -6,6 +6,7 @@
 #include "platform/files/durable.h"
 #include "platform/spreadsheet/incoming_file.h"
 #include "platform/spreadsheet/loss_watch.h"
+#include "platform/spreadsheet/outgoing_xlsx.h"
 #include "platform/spreadsheet/workbook_state.h"
 
 namespace platform {
@@ -123,10 +124,12 @@ WorkbookResult Workbook::Save(const std::filesystem::path& file) const {
     if (!saver) return WorkbookResult::Unwritable;
 
     const engine::LossWatch watch;
-    const engine::Object<GsfOutput> output(gsf_output_memory_new());
+    engine::Object<GsfOutput> output(gsf_output_memory_new());
     workbook_view_save_to_output(m_state->view.get(), saver, output.get(), watch.Context());
-    const bool saved = !watch.SawLoss() && !gsf_output_error(output.get()) &&
-                       WriteFileDurably(file, engine::WrittenBytes(output.get()), IfExists::Replace);
+    if (watch.SawLoss() || gsf_output_error(output.get())) return WorkbookResult::Unwritable;
+    if (!isXls) output = engine::CompleteXlsx(engine::WrittenBytes(output.get()), m_state->Sheets());
+    const bool saved =
+        output && WriteFileDurably(file, engine::WrittenBytes(output.get()), IfExists::Replace);
     return saved ? WorkbookResult::Done : WorkbookResult::Unwritable;
 }
 

@@ -12,15 +12,17 @@ namespace quickprint {
 
 void ShowFindDialog(wxWindow* parent, wxString& text, const std::function<bool()>& findNext) {
     wxDialog dialog(parent, wxID_ANY, L"查找");
-    auto* field = new wxTextCtrl(&dialog, wxID_ANY, text, wxDefaultPosition, {220, wxDefaultCoord});
+    auto* field =
+        new wxTextCtrl(&dialog, wxID_ANY, text, wxDefaultPosition, {220, wxDefaultCoord}, wxTE_PROCESS_ENTER);
     auto* next = new wxButton(&dialog, wxID_ANY, L"查找下一个");
-    next->SetDefault();
-    next->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
+    const auto find = [&](wxCommandEvent&) {
         Guarded(&dialog, [&] {
             text = field->GetValue();
             if (!text.empty() && !findNext()) ShowMessage(&dialog, L"找不到要查找的内容。");
         });
-    });
+    };
+    next->Bind(wxEVT_BUTTON, find);
+    field->Bind(wxEVT_TEXT_ENTER, find);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     const auto item = wxSizerFlags().CentreVertical().Border();

@@ -40,7 +40,8 @@ SheetGrid::SheetGrid(wxWindow* parent, platform::Workbook& workbook, const wxFon
     Bind(wxEVT_GRID_CELL_LEFT_CLICK, &SheetGrid::KeepFocusedCellSelected, this);
     Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &SheetGrid::KeepFocusedCellSelected, this);
     Bind(wxEVT_GRID_SELECT_CELL, [this](wxGridEvent& event) {
-        if (m_sheet) m_sheet->Reach({event.GetRow(), event.GetCol()});
+        // Not under a selection: a whole column would no longer be whole.
+        if (m_sheet && !IsSelection()) m_sheet->Reach({event.GetRow(), event.GetCol()});
         event.Skip();
     });
     Bind(wxEVT_GRID_COL_AUTO_SIZE, [this](wxGridSizeEvent& event) { FitColumn(event.GetRowOrCol()); });
@@ -62,7 +63,7 @@ void SheetGrid::ShowActiveSheet() {
 
 void SheetGrid::ShowAllContent() {
     const platform::CellRange used = m_workbook.UsedRange();
-    m_sheet->Reach({used.bottom, used.right});
+    if (m_sheet->Reach({used.bottom, used.right})) ClearSelection();
 }
 
 void SheetGrid::GoTo(platform::CellPosition cell) {

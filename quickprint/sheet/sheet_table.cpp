@@ -23,16 +23,18 @@ int ToWx(platform::CellAlignment alignment) {
 
 }  // namespace
 
-void SheetTable::Reach(platform::CellPosition cell) {
+bool SheetTable::Reach(platform::CellPosition cell) {
     const auto grow = [this](int& count, int wanted, wxGridTableRequest notice) {
-        if (wanted <= count) return;
+        if (wanted <= count) return false;
         wxGridTableMessage message(this, notice, wanted - count);
         count = wanted;
         if (GetView()) GetView()->ProcessTableMessage(message);
+        return true;
     };
-    grow(m_rows, std::min(cell.row + kSpareRows, platform::kSheetRows), wxGRIDTABLE_NOTIFY_ROWS_APPENDED);
-    grow(m_columns, std::min(cell.column + kSpareColumns, platform::kSheetColumns),
-         wxGRIDTABLE_NOTIFY_COLS_APPENDED);
+    const int rows = std::min(cell.row + kSpareRows, platform::kSheetRows);
+    const int columns = std::min(cell.column + kSpareColumns, platform::kSheetColumns);
+    const bool longer = grow(m_rows, rows, wxGRIDTABLE_NOTIFY_ROWS_APPENDED);
+    return grow(m_columns, columns, wxGRIDTABLE_NOTIFY_COLS_APPENDED) || longer;
 }
 
 wxString SheetTable::GetValue(int row, int column) {

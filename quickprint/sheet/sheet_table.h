@@ -12,8 +12,8 @@ public:
     explicit SheetTable(platform::Workbook& workbook) : m_workbook(workbook) {}
 
     // The table is only as large as what has been reached, with room to spare: over a million
-    // empty rows the scroll bar would be of no use.
-    void Reach(platform::CellPosition cell);
+    // empty rows the scroll bar would be of no use. True when it has grown.
+    bool Reach(platform::CellPosition cell);
 
     int GetNumberRows() override { return m_rows; }
     int GetNumberCols() override { return m_columns; }

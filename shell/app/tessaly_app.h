@@ -5,7 +5,9 @@
 #include <span>
 #include <string_view>
 
+#include "platform/quick_print/entry.h"
 #include "platform/system/named_lock.h"
+#include "platform/system/shared_library.h"
 #include "shell/app/command_line.h"
 #include "shell/app/settings.h"
 #include "shell/bridge/bridge_result.h"
@@ -85,6 +87,10 @@ public:
     CWzdCommandLineInfo m_cmdInfo;
     FontStore m_fonts;
     WebFileStore m_webFiles;
+
+    // Loaded by the splash. Both stay empty when the library or its export is missing.
+    std::optional<platform::SharedLibrary> m_hQuickPrint;
+    platform::QuickPrintEntry* m_pfnSetDllFormPRec = nullptr;
 
     bool m_clearCacheOnExit = false;
     PrintWorkers m_printWorkers;  // After the fonts, so that the jobs end before those go.

@@ -4,11 +4,14 @@
 #include <wx/menu.h>
 #include <wx/nativewin.h>
 
+#include <utility>
+
 #include "shell/browser/start_browser.h"
 #include "shell/windows/about_box.h"
 #include "shell/windows/colour_picker.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/pictures.h"
+#include "shell/windows/quick_print_tool.h"
 #include "shell/windows/splash.h"
 #include "shell/windows/wx_text.h"
 
@@ -33,6 +36,7 @@ CTessalyDlg::CTessalyDlg(CTessalyApp& app)
 
     Bind(wxEVT_CLOSE_WINDOW, &CTessalyDlg::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &CTessalyDlg::OnKey, this);
+    Bind(platform::kCopyDataEvent, &CTessalyDlg::OnCopyData, this);
     Receive(this, &CTessalyDlg::OnSysCommand);
     Receive(this, &CTessalyDlg::OnColorPicker);
     Receive(this, &CTessalyDlg::OnImportExcel);
@@ -118,7 +122,21 @@ void CTessalyDlg::OnColorPicker(const ColorPickerRequest& request) {
     request.browser.SendProcessMessage(std::move(answer));
 }
 
-void CTessalyDlg::OnImportExcel(const ImportExcelRequest&) {}
+void CTessalyDlg::OnImportExcel(const ImportExcelRequest& request) {
+    // The page's script runs on behind the tool, but the page keeps only one callback for its rows.
+    if (std::exchange(m_isQuickPrintOpen, true)) return;
+    RunQuickPrintTool(m_app, this, request.path, request.fileName, request.dataSource);
+    m_isQuickPrintOpen = false;
+    if (std::string rows = std::exchange(m_quickPrintText, {}); !rows.empty())
+        request.browser.SendProcessMessage({message::kImportExcelResult, {0, std::move(rows)}});
+}
+
+void CTessalyDlg::OnCopyData(platform::CopyDataEvent& event) {
+    if (event.Data().empty()) return;
+    m_quickPrintText = event.Data();
+    // Later, because the sender is still in the middle of its button's handler.
+    if (wxWindow* tool = event.Sender()) tool->CallAfter([tool] { tool->Close(); });
+}
 
 void CTessalyDlg::OnPrintSetting(const PrintSettingRequest&) {}
 

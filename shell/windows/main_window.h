@@ -3,8 +3,10 @@
 #include <wx/evtloop.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/browser/browser_engine.h"
+#include "platform/quick_print/copy_data_event.h"
 #include "shell/app/tessaly_app.h"
 #include "shell/browser/simple_handler.h"
 #include "shell/browser/window_messages.h"
@@ -29,6 +31,7 @@ private:
     void OnDragWindow();
     void OnColorPicker(const ColorPickerRequest& request);
     void OnImportExcel(const ImportExcelRequest& request);
+    void OnCopyData(platform::CopyDataEvent& event);
     void OnPrintSetting(const PrintSettingRequest&);
     void OnStartPrintService(const StartPrintServiceRequest& request);
     void OnInstallPrintService(const InstallPrintServiceRequest& request);
@@ -37,5 +40,7 @@ private:
     SimpleHandler m_handler{m_app, *this};
     std::unique_ptr<platform::BrowserEngine> m_browser;
     wxGUIEventLoop m_loop;
+    std::string m_quickPrintText;  // The rows that the tool has sent last, as JSON.
+    bool m_isQuickPrintOpen = false;
     bool m_isClosing = false;
 };

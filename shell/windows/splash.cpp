@@ -6,6 +6,7 @@
 #include "shell/app/module_version.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/pictures.h"
+#include "shell/windows/quick_print_tool.h"
 #include "shell/windows/wx_text.h"
 
 namespace {
@@ -29,7 +30,7 @@ void DrawCentred(wxDC& dc, const Line& line) {
 
 }  // namespace
 
-CWelcomeDlg::CWelcomeDlg([[maybe_unused]] CTessalyApp& app, const SimpleHandler& handler)
+CWelcomeDlg::CWelcomeDlg(CTessalyApp& app, const SimpleHandler& handler)
     : wxDialog(nullptr, wxID_ANY, ToWx(u"欢迎使用 Tessaly"), wxDefaultPosition, kSize,
                wxBORDER_NONE | wxDIALOG_NO_PARENT),
       m_handler(handler),
@@ -39,6 +40,7 @@ CWelcomeDlg::CWelcomeDlg([[maybe_unused]] CTessalyApp& app, const SimpleHandler&
     Bind(wxEVT_PAINT, &CWelcomeDlg::OnPaint, this);
     Bind(wxEVT_TIMER, &CWelcomeDlg::OnTimer, this);
     m_timer.Start(kTickMilliseconds);
+    LoadQuickPrintTool(app);
 }
 
 void CWelcomeDlg::OnTimer(wxTimerEvent&) {

@@ -75,6 +75,7 @@ TEST_P(WorkbookFile, OpensOnItsActiveSheetAndOffersTheVisibleOnes) {
         Workbook again;
         ASSERT_EQ(again.Load(m_file), Done);
         EXPECT_EQ(again.DisplayText({0, 0}), text);
+        EXPECT_EQ(again.SheetNames(), m_workbook.SheetNames());
     }
 }
 
@@ -82,12 +83,14 @@ TEST_P(WorkbookFile, IsExportedSoThatOtherProgramsReadIt) {
     test::WriteWorkbook(m_file, R"([["货物", [["=名称", [42, "00000"], [45356, 31]]]], ["二", [["x"]]]])");
     ASSERT_EQ(m_workbook.Load(m_file), Done);
     ASSERT_EQ(m_workbook.Paste({1, 0, 1, 0}, "6901234567892\t=A2+1\t2024-3-6"), Done);
+    const platform::CellRange columnB[] = {{0, 1, platform::kSheetRows - 1, 1}};
+    ASSERT_EQ(m_workbook.SetNumberFormat(columnB, "000"), Done);
 
     for (const char* name : {"out.xlsx", "out.xls"}) {
         ASSERT_EQ(m_workbook.Save(m_folder / name), Done);
         EXPECT_EQ(test::ReadWorkbook(m_folder / name),
-                  R"([["货物",[["=名称",[42,"00000"],[45356,"yyyy\"年\"m\"月\"d\"日\""]],)"
-                  R"([6901234567892,6901234567893,[45357,"yyyy/m/d"]]]],["二",[["x"]]]])")
+                  R"([["货物",[["=名称",[42,"000"],[45356,"yyyy\"年\"m\"月\"d\"日\""]],)"
+                  R"([6901234567892,[6901234567893,"000"],[45357,"yyyy/m/d"]]]],["二",[["x"]]]])")
             << name;
         Workbook again;
         ASSERT_EQ(again.Load(m_folder / name), Done);
