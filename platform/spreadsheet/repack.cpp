@@ -1,5 +1,7 @@
 #include "platform/spreadsheet/repack.h"
 
+#include <algorithm>
+
 namespace platform::engine {
 namespace {
 
@@ -18,13 +20,14 @@ Object<GsfOutput> Repack(ZipReader& zip, Packing packing,
                          const std::function<void(const std::string& name, Bytes& part)>& change) {
     Object<GsfOutput> copy(gsf_output_memory_new());
     const Object<GsfOutfile> package(gsf_outfile_zip_new(copy.get(), nullptr));
-    for (const ZipEntry& entry : zip.Entries()) {
-        if (entry.IsFolder()) continue;
+    const bool whole = std::ranges::all_of(zip.Entries(), [&](const ZipEntry& entry) {
+        if (entry.IsFolder()) return true;
         auto part = zip.Read(entry);
         if (part) change(entry.name, *part);
-        if (!part || !Add(package.get(), entry.name, *part, packing)) return nullptr;
-    }
-    return gsf_output_close(GSF_OUTPUT(package.get())) ? std::move(copy) : nullptr;
+        return part && Add(package.get(), entry.name, *part, packing);
+    });
+    // Closed in either case, or its parts would never be freed.
+    return gsf_output_close(GSF_OUTPUT(package.get())) && whole ? std::move(copy) : nullptr;
 }
 
 }  // namespace platform::engine
