@@ -221,5 +221,41 @@ TEST_F(DesignerPage, ManagesTheLibraryAndRemembersItsLanguage) {
     EXPECT_EQ(user.Text("h1"), "全部标签");
 }
 
+TEST_F(DesignerPage, TakesRowsFromTheSpreadsheetAfterOneWasCancelledForAnotherLabel) {
+    const auto openSpreadsheetFor = [&](const std::string& systemLabel) {
+        user.StartFrom(systemLabel);
+        Press("to-print");
+        screen.Click(user.Locate(Designer::Action("excel")));
+        const Desktop::Window tool = screen.WaitForWindow("快速打印工具");
+        screen.Activate(tool);
+        return tool;
+    };
+    program.Start();
+    const Desktop::Window cancelled = openSpreadsheetFor("Price tag");
+    screen.Key("alt+F4");
+    screen.WaitUntilGone(cancelled);
+    screen.Activate(program.MainWindow());
+    Press("library");
+
+    const Desktop::Rect tool = screen.Geometry(openSpreadsheetFor("Asset tag"));
+    constexpr Desktop::Point kCellA2{120, 103}, kPrintAll{324, 21};
+    screen.Click({tool.x + kCellA2.x, tool.y + kCellA2.y});
+    screen.Type("IT-7\tDesk\t");
+    screen.Click({tool.x + kPrintAll.x, tool.y + kPrintAll.y});
+    EXPECT_EQ(user.Text(".toast"), "1 row imported");
+    EXPECT_EQ(program.Evaluate("[...document.querySelectorAll('textarea')].map(cell => cell.value).join()"),
+              "IT-7,Desk");
+}
+
+// The designer needs no module, but another page in the resource library may.
+TEST_F(DesignerPage, AResourceLibrarysModuleIsServedAndInstantiates) {
+    fs::copy_file(LIBRARY_WITH_MODULE, program.Folder() / "TessalyRes.so",
+                  fs::copy_options::overwrite_existing);
+    program.Launch();
+    EXPECT_EQ(program.Evaluate("(await WebAssembly.instantiateStreaming(fetch('BrixLocalDesign.wasm')))"
+                               ".instance.exports.answer()"),
+              42);
+}
+
 }  // namespace
 }  // namespace test
