@@ -48,6 +48,15 @@ std::string Unescaped(std::string text) {
     return text;
 }
 
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const unsigned char character : text) {
+        const bool fitsXml = character >= ' ' || character == '\t' || character == '\n';
+        escaped += fitsXml ? std::string(1, character) : "_x00" + HexByte(character) + '_';
+    }
+    return escaped;
+}
+
 void Replace(std::string& text, std::string_view from, std::string_view to) {
     if (const auto at = text.find(from); at != text.npos) text.replace(at, from.size(), to);
 }
@@ -151,6 +160,15 @@ void EnterText(Sheet* sheet, CellPosition position, const std::string& typed) {
     gnm_cell_set_text(cell, typed.c_str());
     cell_queue_recalc(cell);
     AdoptFormat(*cell);
+}
+
+void SpellControlCharacters(Sheet* sheet, bool escaped) {
+    ForEachCell(sheet, [&](GnmCell& cell) {
+        if (!cell.value || !VALUE_IS_STRING(cell.value)) return;
+        const char* text = value_peek_string(cell.value);
+        const std::string spelt = escaped ? Escaped(text) : Unescaped(text);
+        if (spelt != text) gnm_cell_assign_value(&cell, value_new_string(spelt.c_str()));
+    });
 }
 
 }  // namespace platform::engine

@@ -4,6 +4,7 @@
 
 #include "platform/base/ascii.h"
 #include "platform/files/durable.h"
+#include "platform/spreadsheet/cell_text.h"
 #include "platform/spreadsheet/incoming_file.h"
 #include "platform/spreadsheet/loss_watch.h"
 #include "platform/spreadsheet/outgoing_xlsx.h"
@@ -122,6 +123,7 @@ WorkbookResult Workbook::Save(const std::filesystem::path& file) const {
     const GOFileSaver* saver =
         go_file_saver_for_id(isXls ? "Gnumeric_Excel:excel_biff8" : "Gnumeric_Excel:xlsx2");
     if (!saver) return WorkbookResult::Unwritable;
+    for (Sheet* sheet : m_state->Sheets()) engine::SpellControlCharacters(sheet, !isXls);
 
     const engine::LossWatch watch;
     engine::Object<GsfOutput> output(gsf_output_memory_new());

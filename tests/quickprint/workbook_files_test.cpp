@@ -118,6 +118,16 @@ TEST_P(WorkbookFile, DoesNotLoseWhatXlsCannotHold) {
     EXPECT_EQ(m_workbook.DisplayText({65'535, 255}), "last");
 }
 
+TEST_P(WorkbookFile, KeepsControlCharacters) {
+    const std::string text =
+        "10ABC\x1D"
+        "21\r\n";
+    m_workbook.SetText({0, 0}, text);
+    ASSERT_EQ(m_workbook.Save(m_file), Done);
+    ASSERT_EQ(m_workbook.Load(m_file), Done);
+    EXPECT_EQ(m_workbook.DisplayText({0, 0}), text);
+}
+
 TEST(WorkbookFiles, KeepTheStoredResultsOfFormulas) {
     const test::TempFolder folder;
     const auto file = folder / "a.xlsx";
