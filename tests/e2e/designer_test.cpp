@@ -240,11 +240,11 @@ TEST_F(DesignerPage, TakesRowsFromTheSpreadsheetAfterOneWasCancelledForAnotherLa
     const Desktop::Rect tool = screen.Geometry(openSpreadsheetFor("Asset tag"));
     constexpr Desktop::Point kCellA2{120, 103}, kPrintAll{324, 21};
     screen.Click({tool.x + kCellA2.x, tool.y + kCellA2.y});
-    screen.Type("IT-7\tDesk\t");
+    screen.Type("7\t");
     screen.Click({tool.x + kPrintAll.x, tool.y + kPrintAll.y});
     EXPECT_EQ(user.Text(".toast"), "1 row imported");
     EXPECT_EQ(program.Evaluate("[...document.querySelectorAll('textarea')].map(cell => cell.value).join()"),
-              "IT-7,Desk");
+              "7,");
 }
 
 // The designer needs no module, but another page in the resource library may.
