@@ -31,7 +31,7 @@ void Browser::Load(const std::string& address) const {
 
 void Browser::LoadStandIn(const std::string& html, const std::string& address) const {
     if (auto* view = View()) {
-        webkit_web_view_load_alternate_html(view, html.c_str(), address.c_str(), nullptr);
+        webkit_web_view_load_alternate_html(view, html.c_str(), address.c_str(), address.c_str());
     }
 }
 

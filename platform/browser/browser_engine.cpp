@@ -33,13 +33,21 @@ void Configure(WebKitSettings* view, const BrowserSettings& settings) {
     webkit_settings_set_hardware_acceleration_policy(view, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
 
+bool HasSessionBus() {
+    const glib::String usualSocket(g_build_filename(g_get_user_runtime_dir(), "bus", nullptr));
+    return std::getenv("DBUS_SESSION_BUS_ADDRESS") || g_file_test(usualSocket.get(), G_FILE_TEST_EXISTS);
+}
+
 }  // namespace
 
 void PrepareBrowserEnvironment() {
     // With the cage on, a page process aborts on an ArrayBuffer over memory that is not its own.
     setenv("GIGACAGE_ENABLED", "0", 1);
-    // Without a session bus there is no screen reader to reach, only a warning to print.
-    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("NO_AT_BRIDGE", "1", 0);
+    // Without a bus there is no screen reader and no settings service to reach, only warnings to print.
+    if (!HasSessionBus()) {
+        setenv("NO_AT_BRIDGE", "1", 0);
+        setenv("GSETTINGS_BACKEND", "memory", 0);
+    }
 }
 
 struct BrowserEngine::State {

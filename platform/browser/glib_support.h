@@ -33,19 +33,19 @@ inline std::string Text(const char* text) {
 // Connects a lambda, which lives as long as the connection. It takes the signal's own parameters,
 // the emitting object first, and returns a gboolean where the signal has a result.
 template <typename Result, typename... Parameters>
-void Connect(gpointer object, const char* signal, std::function<Result(Parameters...)> handler) {
+gulong Connect(gpointer object, const char* signal, std::function<Result(Parameters...)> handler) {
     using Handler = decltype(handler);
     const auto call = +[](Parameters... arguments, gpointer data) -> Result {
         return (*static_cast<Handler*>(data))(arguments...);
     };
-    g_signal_connect_data(
+    return g_signal_connect_data(
         object, signal, G_CALLBACK(call), new Handler(std::move(handler)),
         [](gpointer data, GClosure*) { delete static_cast<Handler*>(data); }, GConnectFlags{});
 }
 
 template <typename Lambda>
-void Connect(gpointer object, const char* signal, Lambda handler) {
-    Connect(object, signal, std::function(std::move(handler)));
+gulong Connect(gpointer object, const char* signal, Lambda handler) {
+    return Connect(object, signal, std::function(std::move(handler)));
 }
 
 // Runs `task` on the main thread, later and in order. May be called from any thread.

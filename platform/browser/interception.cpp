@@ -85,15 +85,29 @@ struct Interceptor {
     BodyDeposit bodies = {};
 };
 
+// An address with a fragment would only scroll the document that is there, so a blank one comes between.
+void LoadPage(WebKitWebView* view, const std::string& address, const ResourceResponse& page) {
+    const auto load = [=] {
+        webkit_web_view_send_message_to_page(
+            view, glib::Write({private_scheme::kKeepAddressMessage, {address}}), nullptr, nullptr, nullptr);
+        webkit_web_view_load_bytes(view, BodyOf(page).get(), page.mimeType.c_str(), "UTF-8", address.c_str());
+    };
+    if (address.find('#') == address.npos) return load();
+
+    const auto connection = std::make_shared<gulong>();
+    *connection = glib::Connect(view, "load-changed", [=](WebKitWebView*, WebKitLoadEvent event) {
+        if (event != WEBKIT_LOAD_COMMITTED) return;
+        load();
+        g_signal_handler_disconnect(view, *connection);
+    });
+    webkit_web_view_load_uri(view, "about:blank");
+}
+
 // Shown from the private scheme, a page would have that scheme's origin and with it other local
 // storage. It is loaded again from its bytes, under the address it was asked by.
 void LoadUnderPublicAddress(WebKitWebView* view, const std::string& address, BrowserClient& client) {
     const auto load = [address](WebKitWebView* target, const std::optional<ResourceResponse>& response) {
-        if (!response) return;
-        webkit_web_view_send_message_to_page(
-            target, glib::Write({private_scheme::kKeepAddressMessage, {address}}), nullptr, nullptr, nullptr);
-        webkit_web_view_load_bytes(target, BodyOf(*response).get(), response->mimeType.c_str(), "UTF-8",
-                                   address.c_str());
+        if (response) LoadPage(target, address, *response);
     };
     client.OnResourceRequest({"GET", address, {}}, ReplyOnMainThread(view, load));
 }

@@ -52,7 +52,7 @@ void SimpleHandler::OnPageProcessEnded(const Browser& browser) {
     if (m_lastRecovery && now - *m_lastRecovery < kRecoveryPause) {
         OnLoadError(browser, {browser.Address(), "The page's process keeps ending; F5 tries again", -1});
     } else {
-        browser.Reload();
+        browser.Load(browser.Address());  // A reload would do nothing for a page that was served from memory.
     }
     m_lastRecovery = now;
 }

@@ -30,7 +30,6 @@ CTessalyDlg::CTessalyDlg(CTessalyApp& app)
     CentreOnScreen();
 
     auto* view = new wxNativeWindow(this, wxID_ANY, m_browser->MainBrowser().Widget());
-    view->Disown();
     SetContent(view);
     view->SetFocus();
 
@@ -46,7 +45,6 @@ CTessalyDlg::CTessalyDlg(CTessalyApp& app)
 }
 
 CTessalyDlg::~CTessalyDlg() {
-    Hide();
     DestroyChildren();  // The view, before the engine that it belongs to.
 }
 
@@ -66,11 +64,13 @@ void CTessalyDlg::OnInitDialog() {
 // The loop ends only after those of any dialogs, so the window outlives every handler that waits in one.
 void CTessalyDlg::OnClose(wxCloseEvent&) {
     m_isClosing = true;
+    Hide();  // While there is a loop to tell the display: the exit may wait for print jobs.
     m_loop.ScheduleExit();
 }
 
 void CTessalyDlg::OnKey(wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_SPACE && event.GetModifiers() == wxMOD_ALT) {
+    // Shift may be held too, for the desktops that keep Alt+Space for themselves.
+    if (event.GetKeyCode() == WXK_SPACE && event.AltDown() && !event.ControlDown()) {
         CallAfter(&CTessalyDlg::ShowSystemMenu);
     } else {
         event.Skip();

@@ -71,6 +71,11 @@ bool ChildProcess::IsRunning() {
     return !m_exitCode;
 }
 
+bool ChildProcess::HasLivingGroup() const {
+    // kill() would count the dead too, in a container that has nobody to collect them.
+    return RunCommand({"pgrep", "--runstates", "D,R,S", "--pgroup", std::to_string(m_id)}).exitCode == 0;
+}
+
 void ChildProcess::Signal(int signal) {
     if (IsRunning()) kill(m_id, signal);
 }

@@ -29,6 +29,8 @@ public:
 
     pid_t Id() const { return m_id; }
     bool IsRunning();
+    // Whether anything that it has started still runs.
+    bool HasLivingGroup() const;
     void Signal(int signal);
 
     // The exit code (128 + the signal for a killed program), or nothing when it keeps running.

@@ -105,6 +105,21 @@ Desktop::Window Desktop::WaitForWindow(const std::string& title) const {
     return windows.back();
 }
 
+// Menus bypass the window manager, so they are found among all the windows.
+Desktop::Window Desktop::WaitForMenu() const {
+    Window menu = 0;
+    const auto find = [&] {
+        std::istringstream windows(
+            Ask({"xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--class", "."}));
+        while (windows >> menu) {
+            if (Contains(Ask({"xprop", "-id", to_string(menu), "_NET_WM_WINDOW_TYPE"}), "MENU")) return true;
+        }
+        return false;
+    };
+    Require(WaitUntil(find), "a menu");
+    return menu;
+}
+
 void Desktop::WaitUntilGone(Window window) const {
     Require(WaitUntil([&] { return !IsVisible(window); }), "a window to go");
 }

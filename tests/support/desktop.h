@@ -37,6 +37,8 @@ public:
     std::vector<Window> Windows(const std::string& title) const;
     // Waits until such a window exists and returns the newest.
     Window WaitForWindow(const std::string& title) const;
+    // Waits until a menu has popped up, and returns it.
+    Window WaitForMenu() const;
     void WaitUntilGone(Window window) const;
     bool IsVisible(Window window) const;
     bool IsMaximized(Window window) const;

@@ -45,6 +45,11 @@ void Page::WaitFor(const std::string& expression) {
     if (!WaitUntil(holds)) throw std::runtime_error("Waited in vain for " + expression + "\n" + trouble);
 }
 
+void Page::Disconnect() {
+    m_socket.reset();
+    m_target.clear();
+}
+
 void Page::Connect() {
     const auto connect = [&] {
         return (m_socket = WebSocket::Connect(m_host, m_port, kMainView)).has_value();

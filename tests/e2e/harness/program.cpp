@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
@@ -33,6 +34,10 @@ Program::Program(int screenWidth, int screenHeight)
       m_variables(m_desktop.Variables()) {
     m_variables["CUPS_SERVER"] = m_desktop.Home() / "no-print-server";
     m_variables["no_proxy"] = "*";
+    Install();
+}
+
+void Program::Install() const {
     const CommandResult installed =
         RunCommand({CMAKE_PROGRAM, "--install", BUILD_FOLDER, "--prefix", m_folder});
     if (installed.exitCode != 0) throw std::runtime_error(installed.output);
@@ -65,6 +70,22 @@ void Program::WaitForMainWindow() {
     m_mainWindow = m_desktop.WaitForWindow(kTitle);
     m_desktop.Activate(m_mainWindow);
     WaitFor("innerWidth == screen.availWidth");
+}
+
+void Program::KillPageProcess() {
+    const auto find = [&] {
+        const std::string parent = std::to_string(m_process->Id());
+        return std::atoi(RunCommand({"pgrep", "--newest", "--parent", parent, "WebKitWebP"}).output.c_str());
+    };
+    const pid_t victim = find();
+    if (victim == 0) throw std::runtime_error("There is no page process");
+    m_page->Disconnect();
+    kill(victim, SIGKILL);
+    const auto isReplaced = [&] {
+        const pid_t newest = find();
+        return newest != 0 && newest != victim;
+    };
+    if (!WaitUntil(isReplaced)) throw std::runtime_error("No page process takes over");
 }
 
 Desktop::Window Program::WaitForMessageBox() const {

@@ -30,6 +30,10 @@ public:
     Environment& Variables() { return m_variables; }
     // An empty page on a loopback server, which answers every path with it.
     std::string TestPage(const std::string& path = "/") const { return m_server.Url(path); }
+    const HttpServer& TestServer() const { return m_server; }
+
+    // Installs again over what is there.
+    void Install() const;
 
     // Returns when the splash has gone, the main window has the keyboard, and the page has loaded.
     void Start(const std::string& address = "");
@@ -39,6 +43,8 @@ public:
 
     ChildProcess& Process() { return *m_process; }
     Desktop::Window MainWindow() const { return m_mainWindow; }
+    // Returns when another process has taken its place.
+    void KillPageProcess();
     // The newest message box, once there is one.
     Desktop::Window WaitForMessageBox() const;
 
