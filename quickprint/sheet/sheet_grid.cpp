@@ -39,6 +39,7 @@ SheetGrid::SheetGrid(wxWindow* parent, platform::Workbook& workbook, const wxFon
 
     Bind(wxEVT_GRID_CELL_LEFT_CLICK, &SheetGrid::KeepFocusedCellSelected, this);
     Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &SheetGrid::KeepFocusedCellSelected, this);
+    Bind(wxEVT_GRID_EDITOR_CREATED, &SheetGrid::KeepUpWithFastTyping, this);
     Bind(wxEVT_GRID_SELECT_CELL, [this](wxGridEvent& event) {
         // Not under a selection: a whole column would no longer be whole.
         if (m_sheet && !IsSelection()) m_sheet->Reach({event.GetRow(), event.GetCol()});
@@ -105,6 +106,13 @@ void SheetGrid::KeepFocusedCellSelected(wxGridEvent& click) {
     if (click.ControlDown() && !IsSelection() && focus != wxGridCellCoords(click.GetRow(), click.GetCol()))
         SelectBlock(focus, focus);
     click.Skip();
+}
+
+// An editor that loses the focus is closed a moment later, even if it lost it by closing. By then a barcode
+// scanner is typing into the next cell, whose first characters would be lost.
+void SheetGrid::KeepUpWithFastTyping(wxGridEditorCreatedEvent& created) {
+    created.GetWindow()->GetEventHandler()->Bind(
+        wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { event.Skip(IsCellEditControlEnabled()); });
 }
 
 }  // namespace quickprint

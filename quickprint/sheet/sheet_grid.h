@@ -25,6 +25,7 @@ public:
 private:
     void FitColumn(int column);
     void KeepFocusedCellSelected(wxGridEvent& click);
+    void KeepUpWithFastTyping(wxGridEditorCreatedEvent& created);
 
     platform::Workbook& m_workbook;
     SheetTable* m_sheet = nullptr;

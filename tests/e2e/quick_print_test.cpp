@@ -1,6 +1,9 @@
 // The quick-print tool, from the page's call to the page's callback, by mouse and keyboard.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+
 #include "tests/e2e/harness/program.h"
 #include "tests/support/workbooks.h"
 
@@ -149,7 +152,13 @@ TEST_F(QuickPrint, TypedRowsAreEditedExportedAndOutliveFailures) {
     Ask(R"(["a second call opens no second window"])");
 
     ClickCell('A', 2);
-    m_screen.Type("Bolt\t4");
+    m_screen.Type("Bolt");
+    // With the program stopped, two keys arrive at once, as they can from a barcode scanner.
+    m_program.Process().Signal(SIGSTOP);
+    m_screen.Type("\t1");
+    m_program.Process().Signal(SIGCONT);
+    m_program.Evaluate("0");  // The program has caught up.
+    m_screen.Type("04");
     const test::ChildProcess otherProgram({"xclip", "-quiet", "-selection", "clipboard", m_files / "copied"},
                                           m_screen.Variables(), "/dev/null");
     ASSERT_TRUE(test::WaitUntil([&] { return readClipboard().starts_with("Nut"); }));
@@ -162,7 +171,7 @@ TEST_F(QuickPrint, TypedRowsAreEditedExportedAndOutliveFailures) {
     for (const char* key : {"Delete", "ctrl+z", "Escape"}) m_screen.Key(key);
     ClickCell('B', 0);
     m_screen.Key("ctrl+c");
-    EXPECT_TRUE(test::WaitUntil([&] { return readClipboard() == "qty\n004\n007\n011\n"; }))
+    EXPECT_TRUE(test::WaitUntil([&] { return readClipboard() == "qty\n104\n007\n111\n"; }))
         << readClipboard();
 
     Press(kImport);
@@ -174,7 +183,7 @@ TEST_F(QuickPrint, TypedRowsAreEditedExportedAndOutliveFailures) {
     ASSERT_TRUE(test::WaitUntil([&] { return exists(m_files / "out.xlsx"); }));
     EXPECT_EQ(
         test::ReadWorkbook(m_files / "out.xlsx"),
-        R"([["Sheet1",[["name",["qty","000"]],["Bolt",[4,"000"]],["Nut",[7,"000"]],["Washer",[11,"000"]]]]])");
+        R"([["Sheet1",[["name",["qty","000"]],["Bolt",[104,"000"]],["Nut",[7,"000"]],["Washer",[111,"000"]]]]])");
 
     m_screen.Key("ctrl+f");
     const Desktop::Window find = Await("查找");
