@@ -24,6 +24,20 @@ inline void AddPageHelpers(Program& program) {
     )");
 }
 
+// Gives the page `records`, the print data of that many different parcels, and the two ways to print one of
+// them on the queue "zpl". Both give the result's code.
+inline void AddShippingRecords(Program& program, int count) {
+    Json::Value records(Json::arrayValue);
+    for (int number = 0; number < count; ++number) records.append(ShippingRecord(number).toStyledString());
+    program.Run("window.records = " + records.toStyledString() + R"(;
+        window.printByFunction = record => new Promise(done =>
+            QZD_PrintLabel(label, record, 'zpl', 1, 0, 0, (_, ret) => done(ret), -1, -1, -1, -1));
+        window.printByAddress = record => fetch('https://localhost/print', {method: 'POST', body: JSON.stringify(
+            {PrintLabel: label, PrintData: record, PrintPort: 'zpl', PrintCount: 1})})
+            .then(answer => answer.json()).then(result => result.ret);
+    )");
+}
+
 // Expressions, evaluated in order, each with the JSON text of the value it should have.
 inline void ExpectValues(Program& program, std::initializer_list<std::pair<std::string, std::string>> cases) {
     for (const auto& [expression, value] : cases) {

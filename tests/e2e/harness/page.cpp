@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/base/unicode.h"
 #include "platform/json/json.h"
 #include "tests/support/wait.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 // The first target of the first connection.
 constexpr char kMainView[] = "/socket/1/1/WebPage";
+
+// The inspector hangs up on a message of 128 kB, and quoting makes a script grow.
+constexpr std::size_t kMaxScriptSize = 60'000;
 
 Json::Value Object(std::initializer_list<std::pair<const char*, Json::Value>> members) {
     Json::Value object(Json::objectValue);
@@ -21,11 +25,22 @@ Json::Value Object(std::initializer_list<std::pair<const char*, Json::Value>> me
 
 Json::Value Page::Run(const std::string& statements) {
     if (!m_socket) Connect();
+    if (statements.size() > kMaxScriptSize) return RunInPieces(statements);
     const Json::Value promise = Call(
         "Runtime.evaluate",
         Object({{"expression", "(async () => {" + statements + "\n})()"}, {"emulateUserGesture", true}}));
     return Call("Runtime.awaitPromise",
                 Object({{"promiseObjectId", promise["objectId"]}, {"returnByValue", true}}))["value"];
+}
+
+Json::Value Page::RunInPieces(const std::string& statements) {
+    const std::u16string script = platform::ToUtf16(statements);
+    constexpr std::size_t kPiece = kMaxScriptSize / 4;
+    Run("window.pieces = []");
+    for (std::size_t at = 0; at < script.size(); at += kPiece) {
+        Run("pieces.push(" + Quoted(platform::ToUtf8(script.substr(at, kPiece))) + ")");
+    }
+    return Run("return eval(`(async () => {${pieces.splice(0).join('')}\\n})()`)");
 }
 
 void Page::Trigger(const std::string& statements) {

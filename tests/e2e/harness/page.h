@@ -28,6 +28,7 @@ public:
 
 private:
     void Connect();
+    Json::Value RunInPieces(const std::string& statements);
     int Send(const std::string& method, const Json::Value& parameters);
     Json::Value Call(const std::string& method, const Json::Value& parameters);
     Json::Value NextEvent();
