@@ -53,7 +53,7 @@ TEST(Load, TwoThousandLabelsByBothRoadsWhileSavingAndListing) {
     program.Variables()["CUPS_SERVER"] = server.Address();
     program.Start(program.TestPage());
     test::AddPageHelpers(program);
-    test::AddShippingRecords(program, kLabels);
+    test::AddShippingRecords(program, kLabels + 1);
     program.Run(R"(
         call('NewClass', 'Load');
         window.saves = 0;
@@ -85,21 +85,22 @@ TEST(Load, TwoThousandLabelsByBothRoadsWhileSavingAndListing) {
         EXPECT_LE(late.threads, early[name].threads) << name;
     }
 
-    ASSERT_EQ(server.JobCount(), kLabels);
+    // One more, which a job too many would push out of those that are read.
+    program.Run("await printByFunction(records.at(-1))");
     std::map<std::string, int> scanned;
-    for (int job = 0; job < kLabels; ++job) {
+    for (int job = 0; job <= kLabels; ++job) {
         for (const test::PrintedPage& page : server.WaitForJob().pages) {
             for (const test::ScannedSymbol& symbol : test::Scan(page.dots))
                 scanned[symbol.text] += page.copies;
         }
     }
-    for (int number = 0; number < kLabels; ++number) {
+    for (int number = 0; number <= kLabels; ++number) {
         for (const char* field : {"tracking", "link"}) {
             EXPECT_EQ(scanned[test::ShippingRecord(number)[field].asString()], 1)
                 << field << " of " << number;
         }
     }
-    EXPECT_EQ(scanned.size(), 2u * kLabels);
+    EXPECT_EQ(scanned.size(), 2u * (kLabels + 1));
 }
 
 }  // namespace

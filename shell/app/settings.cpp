@@ -12,5 +12,8 @@ Settings ReadSettings(const std::filesystem::path& file) {
     if (site.find("://") == site.npos) site.insert(0, "https://");
     // Without the slash, the prefix would also cover every host whose name goes on.
     if (!site.ends_with('/')) site += '/';
-    return {site, read("ServiceHost"), read("DownloadHost")};
+
+    std::filesystem::path trustedCaFile = read("TrustedCaFile");
+    if (!trustedCaFile.empty()) trustedCaFile = file.parent_path() / trustedCaFile;
+    return {site, read("ServiceHost"), read("DownloadHost"), trustedCaFile};
 }

@@ -9,6 +9,8 @@ struct Settings {
     // With an empty host no request leaves the machine.
     std::string serviceHost;
     std::string downloadHost;
+    // The authorities that vouch for the download host and the installer's signer. Empty: the system's.
+    std::filesystem::path trustedCaFile;
 };
 
 Settings ReadSettings(const std::filesystem::path& file);

@@ -17,6 +17,7 @@
 #include "shell/printing/print_job.h"
 #include "shell/printing/print_workers.h"
 #include "shell/service/print_service.h"
+#include "shell/service/web_service.h"
 #include "shell/stores/font_store.h"
 #include "shell/stores/web_file_store.h"
 
@@ -69,8 +70,12 @@ public:
     BridgeResult GetPrinters() const { return ::GetPrinters(); }
     BridgeResult GetLanguages() const { return ::GetLanguages(); }
     BridgeResult GetPrintServiceStatus() const { return DescribePrintServiceStatus(); }
+    BridgeResult StartPrintService(std::string_view arguments = {}) {
+        return m_printService.StartPrintService(arguments);
+    }
 
     PrintEnvironment Printing() const { return {m_fonts.FontMap(), m_szIniFile}; }
+    WebService Service() const { return WebService(m_settings.serviceHost); }
 
 private:
     // First, so that it goes last: the next instance publishes its fonts under the same names.
@@ -100,4 +105,5 @@ private:
 
     const LabelLibrary m_library{m_szFilesFolder};
     const ImageGallery m_gallery{m_szFilesFolder};
+    PrintServiceLauncher m_printService;
 };

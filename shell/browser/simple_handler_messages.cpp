@@ -2,6 +2,7 @@
 #include "platform/base/unicode.h"
 #include "shell/browser/simple_handler.h"
 #include "shell/browser/window_messages.h"
+#include "shell/service/cloud_print.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ void SimpleHandler::PrintLabelCloud(const Browser& browser, const Message& reque
     ReadMargins(request, 12, print);
 
     const auto answer = AnswerPrint(browser, print.requestId);
-    m_app.m_printWorkers.Start([] { return BridgeResult::Failure(); }, answer);
+    m_app.m_printWorkers.Start(
+        std::bind_front(::PrintLabelCloud, std::move(print), m_app.Printing(), m_app.Service()), answer);
 }
 
 void SimpleHandler::SaveLabel(const Browser& browser, const Message& request) {

@@ -42,6 +42,7 @@ CTessalyDlg::CTessalyDlg(CTessalyApp& app)
     Receive(this, &CTessalyDlg::OnPrintSetting);
     Receive(this, &CTessalyDlg::OnStartPrintService);
     Receive(this, &CTessalyDlg::OnInstallPrintService);
+    Receive(this, &CTessalyDlg::OnUpdateChecked);
 }
 
 CTessalyDlg::~CTessalyDlg() {
@@ -59,6 +60,7 @@ void CTessalyDlg::OnInitDialog() {
     if (m_isClosing) return;
     Maximize();
     Show();
+    StartServices();
 }
 
 // The loop ends only after those of any dialogs, so the window outlives every handler that waits in one.
@@ -137,9 +139,3 @@ void CTessalyDlg::OnCopyData(platform::CopyDataEvent& event) {
     // Later, because the sender is still in the middle of its button's handler.
     if (wxWindow* tool = event.Sender()) tool->CallAfter([tool] { tool->Close(); });
 }
-
-void CTessalyDlg::OnPrintSetting(const PrintSettingRequest&) {}
-
-void CTessalyDlg::OnStartPrintService(const StartPrintServiceRequest&) {}
-
-void CTessalyDlg::OnInstallPrintService(const InstallPrintServiceRequest&) {}

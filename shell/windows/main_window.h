@@ -4,13 +4,17 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/browser/browser_engine.h"
 #include "platform/quick_print/copy_data_event.h"
 #include "shell/app/tessaly_app.h"
 #include "shell/browser/simple_handler.h"
 #include "shell/browser/window_messages.h"
+#include "shell/service/update_check.h"
 #include "shell/windows/frameless_window.h"
+
+class CPrinterPage;
 
 // The main window: the browser, and whatever the page asks for that needs a window.
 class CTessalyDlg : public FramelessWindow {
@@ -35,6 +39,9 @@ private:
     void OnPrintSetting(const PrintSettingRequest&);
     void OnStartPrintService(const StartPrintServiceRequest& request);
     void OnInstallPrintService(const InstallPrintServiceRequest& request);
+    void StartServices();
+    void CheckUpdateThread(std::stop_token stop);
+    void OnUpdateChecked(const UpdateCheck& check);
 
     CTessalyApp& m_app;
     SimpleHandler m_handler{m_app, *this};
@@ -43,4 +50,8 @@ private:
     std::string m_quickPrintText;  // The rows that the tool has sent last, as JSON.
     bool m_isQuickPrintOpen = false;
     bool m_isClosing = false;
+    bool m_isInstalling = false;
+    CPrinterPage* m_printerPage = nullptr;  // A child, made at the first request.
+    std::jthread
+        m_updateCheck;  // Last, so that it is stopped and joined while the window can still be posted to.
 };
