@@ -5,7 +5,7 @@
 
 #include "label/keys.h"
 #include "label/limits.h"
-#include "label/time_limit.h"
+#include "platform/base/thread_time.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/graphics/picture_decoder.h"
 #include "platform/json/json.h"
@@ -19,15 +19,10 @@ bool IsObjectOrNull(const Json::Value& value) {
     return value.isObject() || value.isNull();
 }
 
-std::optional<platform::Bytes> ReadEntry(platform::ZipReader& zip, const platform::ZipEntry* entry,
-                                         std::uint64_t maxSize) {
-    return entry && entry->size <= maxSize ? zip.Read(*entry) : std::nullopt;
-}
-
 LoadCode ReadDocument(platform::ZipReader& zip, Json::Value& paper) {
     const platform::ZipEntry* entry = zip.Find("qzd.json");
     if (!entry || entry->size == 0) return kNoDocument;
-    const auto text = ReadEntry(zip, entry, kMaxDocumentBytes);
+    const auto text = entry->size <= kMaxDocumentBytes ? zip.Read(*entry) : std::nullopt;
     auto root = text ? platform::ParseJson(platform::AsText(*text)) : std::nullopt;
     if (!root || !IsObjectOrNull(*root)) return kDocumentUnreadable;
 
@@ -43,16 +38,24 @@ LoadCode ReadDocument(platform::ZipReader& zip, Json::Value& paper) {
 
 Pictures ReadPictures(platform::ZipReader& zip, int count) {
     Pictures pictures;
+    std::uint64_t bytesLeft = kMaxLabelPictureBytes;
     std::int64_t pixelsLeft = kMaxLabelPicturePixels;
-    const TimeLimit time(kMaxDecodingTime);  // A picture that fails at its very end has used up no pixels.
-    for (int number = 1; number <= std::min(count, kMaxPictures) && !time.IsUp(); ++number) {
+    std::chrono::nanoseconds wasted{};
+    for (int number = 1; number <= std::min(count, kMaxPictures) && wasted < kMaxTimeOnBrokenPictures; ++number) {
         char name[32];
         std::snprintf(name, sizeof name, "image/%05d.png", number);
-        const auto bytes = ReadEntry(zip, zip.Find(name), kMaxPictureBytes);
+        const platform::ZipEntry* entry = zip.Find(name);
+        if (!entry || entry->size > std::min(bytesLeft, kMaxPictureBytes)) continue;
+        bytesLeft -= entry->size;
+        const auto bytes = zip.Read(*entry);
         if (!bytes) continue;
+
+        const auto start = platform::ThreadTime();
         if (auto picture = DecodeImageBytes(*bytes, std::min(pixelsLeft, platform::kMaxPicturePixels))) {
             pixelsLeft -= std::int64_t{picture->Width()} * picture->Height();
             pictures.emplace(number, std::move(picture));
+        } else {
+            wasted += platform::ThreadTime() - start;
         }
     }
     return pictures;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "paths/painter.h"
 
@@ -18,6 +19,9 @@ struct Extent {
 // Transparent. Nothing when it is empty, beyond kMaxSheetPixels, or memory is short.
 std::optional<platform::Bitmap> MakeBitmap(Extent size);
 
+using Drawing = std::function<void(Painter&)>;
+using Area = cairo_rectangle_int_t;
+
 // The part of a bitmap that one label covers. Nothing is drawn outside it.
 class Canvas {
 public:
@@ -27,7 +31,13 @@ public:
     // cairo's errors are permanent and spread to the surface, so every drawing gets a surface and a painter
     // of its own: a bad one cannot affect the next. False when memory ran out or cairo refuses the canvas's
     // size.
-    bool Draw(const std::function<void(Painter&)>& drawing) const;
+    bool Draw(const Drawing& drawing) const;
+
+    // Pixels that the drawing is sure to stay within. It is run to find out, but draws nothing.
+    Area Reach(const Drawing& drawing) const;
+
+    // Row `y` of the area, counted from its top.
+    std::span<platform::Pixel> Row(const Area& area, int y) const;
 
 private:
     platform::Bitmap& m_bitmap;

@@ -15,6 +15,8 @@
 
 namespace vorlen {
 
+using ElementList = std::vector<std::unique_ptr<KElement>>;
+
 // One opened label. It serves one request on one thread; documents share nothing but the fonts.
 class KDWContext {
 public:
@@ -27,7 +29,7 @@ public:
     void Clear();
 
     // In drawing order.
-    const std::vector<std::unique_ptr<KElement>>& Elements() const { return m_elements; }
+    const ElementList& Elements() const { return m_elements; }
 
     // One sheet, before rotation, with a label for each record of `data`: a JSON object or an array of
     // objects. Records that do not fit are not drawn. With `printDefault`, an element that finds no value in
@@ -60,12 +62,9 @@ private:
     // Keeps the outcome and returns its code.
     int Report(int code, std::u16string_view text);
 
-    // False when memory or time ran out.
-    bool DrawElements(const Canvas& canvas, const RenderPass& pass, bool allElements);
-
     const PathLib::PathFontMap* m_fontMap;
     Pictures m_images;  // Elements point into it.
-    std::vector<std::unique_ptr<KElement>> m_elements;
+    ElementList m_elements;
     std::map<std::string, std::string> m_dataSourceFlows;  // The flow id of each field that has one.
 };
 

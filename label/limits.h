@@ -16,8 +16,12 @@ constexpr int kMaxPictures = 1000;
 // A 20-megapixel photograph as an uncompressed BMP.
 constexpr std::uint64_t kMaxPictureBytes = 64 << 20;
 
-// All of a label's pictures together, since they stay decoded as long as the label is open.
+// All of a label's pictures together: they stay decoded as long as the label is open.
+constexpr std::uint64_t kMaxLabelPictureBytes = 256 << 20;
 constexpr std::int64_t kMaxLabelPicturePixels = 64'000'000;
+
+// A picture that breaks off at its very end takes its time, yet counts no pixels.
+constexpr std::chrono::seconds kMaxTimeOnBrokenPictures{1};
 
 // An A3 sheet at 600 dpi is 70 million pixels; no printer takes much more.
 constexpr std::int64_t kMaxSheetPixels = 150'000'000;
@@ -29,6 +33,9 @@ constexpr int kMaxDeviceLength = 250'000;
 // The same for the outlines of texts, barcodes and paths, which may run far beyond their box.
 constexpr double kMaxPathReach = 2'000'000;
 
+// Filling a path costs a step wherever its outline crosses a row of pixels. A page of print at 600 dpi takes a million.
+constexpr double kMaxRowCrossings = 8'000'000;
+
 // cairo steps through every dash of an outline, also outside the label.
 constexpr double kMaxDashes = 100'000;
 
@@ -39,9 +46,9 @@ constexpr std::size_t kMaxPathCommands = 20'000;
 // The rows, or the columns, of a table or a grid.
 constexpr int kMaxDivisions = 1000;
 
-// Parts that are each within the limits can still be too many. Processor time, for decoding the pictures of
-// one label and for drawing one label.
-constexpr std::chrono::seconds kMaxDecodingTime{2};
-constexpr std::chrono::seconds kMaxDrawingTime{3};
+// Pieces that are each within the limits can still be too many. This is processor time for one label. A thumbnail is
+// drawn unasked and can be done without, so it gets far less than a print.
+constexpr std::chrono::seconds kMaxThumbnailTime{3};
+constexpr std::chrono::seconds kMaxPrintTime{30};
 
 }  // namespace vorlen

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "label/document.h"
+#include "label/stamps.h"
 #include "platform/json/json.h"
 
 namespace vorlen {
@@ -20,14 +21,24 @@ std::optional<Json::Value> ParseRecords(std::string_view data) {
     return records;
 }
 
-}  // namespace
-
-bool KDWContext::DrawElements(const Canvas& canvas, const RenderPass& pass, bool allElements) {
-    return std::ranges::all_of(m_elements, [&](const auto& element) {
-        if (!allElements && !element->IsPrintable()) return true;
-        return canvas.Draw([&](Painter& painter) { element->Render(painter, pass); }) && !pass.time.IsUp();
-    });
+bool IsUnboundTextOrBarcode(const KElement& element) {
+    return element.Binding() && element.Binding()->dataSource.empty();
 }
+
+// False when memory or time ran out. `stamps` is null when there is only this one label.
+bool DrawLabel(const ElementList& elements, bool allElements, const Canvas& canvas, const RenderPass& pass,
+               Stamps* stamps) {
+    for (const auto& element : elements) {
+        if (!allElements && !element->IsPrintable()) continue;
+        const Drawing drawing = [&](Painter& painter) { element->Render(painter, pass); };
+        const bool drawn = stamps && IsUnboundTextOrBarcode(*element) ? stamps->Draw(canvas, *element, drawing)
+                                                                      : canvas.Draw(drawing);
+        if (!drawn || pass.time.IsUp()) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::optional<Bitmap> KDWContext::ComposeSheet(bool printDefault, std::string_view data, bool singleColor) {
     const auto fail = [this](int code, std::u16string_view text) {
@@ -44,14 +55,15 @@ std::optional<Bitmap> KDWContext::ComposeSheet(bool printDefault, std::string_vi
     sheet->Fill(platform::kWhite);
 
     ScriptBudget scripts;
+    Stamps stamps;
     const int cells = std::min(static_cast<int>(records->size()), m_paper.Rows() * m_paper.Columns());
     for (int i = 0; i < cells; ++i) {
         const RenderPass pass{.record = (*records)[i],
                               .scripts = scripts,
                               .printDefault = printDefault,
                               .monochrome = singleColor};
-        if (!DrawElements({*sheet, m_paper.CellOffset(i), m_paper.LabelPixels()}, pass, false))
-            return noBitmap();
+        const Canvas cell(*sheet, m_paper.CellOffset(i), m_paper.LabelPixels());
+        if (!DrawLabel(m_elements, false, cell, pass, cells > 1 ? &stamps : nullptr)) return noBitmap();
     }
     Report(0, u"");
     return sheet;
@@ -68,7 +80,7 @@ std::optional<Bitmap> KDWContext::RenderBitmap(bool allElements, bool printDefau
         .record = record, .scripts = scripts, .printDefault = printDefault, .thumbnail = true};
     const Canvas canvas(*label, {}, size);
     if (!canvas.Draw([this](Painter& painter) { m_paper.Draw(painter, false); }) ||
-        !DrawElements(canvas, pass, allElements)) {
+        !DrawLabel(m_elements, allElements, canvas, pass, nullptr)) {
         return std::nullopt;
     }
     return label;

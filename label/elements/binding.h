@@ -7,7 +7,7 @@
 #include "label/data/format.h"
 #include "label/keys.h"
 #include "label/limits.h"
-#include "label/time_limit.h"
+#include "platform/base/thread_time.h"
 
 namespace vorlen {
 
@@ -18,7 +18,7 @@ struct RenderPass {
     bool printDefault = false;  // An element that finds no value shows its own content.
     bool monochrome = false;
     bool thumbnail = false;
-    TimeLimit time{kMaxDrawingTime};
+    platform::TimeLimit time{thumbnail ? kMaxThumbnailTime : kMaxPrintTime};
 };
 
 // What a text or a barcode shows: its own text, or a field of the record.

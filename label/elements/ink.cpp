@@ -1,5 +1,6 @@
 #include "label/elements/ink.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -37,16 +38,17 @@ double CurrentPathLength(cairo_t* context) {
     return length;
 }
 
-bool IsWithinReach(cairo_t* context, const PathLib::PathData& path) {
-    const PathLib::Rect box = path.ControlBox();
-    for (const double userX : {box.x - 1, box.x + box.width}) {  // The painter moves points by up to 1.
-        for (const double userY : {box.y - 1, box.y + box.height}) {
-            double x = userX, y = userY;
-            cairo_user_to_device(context, &x, &y);
-            if (!(std::abs(x) + std::abs(y) < kMaxPathReach)) return false;
-        }
-    }
-    return true;
+bool IsFillable(cairo_t* context, const PathLib::PathData& path) {
+    const auto [box, travel] = path.Measure();
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(context, &toDevice);
+    const auto [xx, yx, xy, yy, x0, y0] = toDevice;
+
+    // Scaled up, even the painter's half-pixel shift can go too far.
+    const double x = std::max(std::abs(box.x), std::abs(box.x + box.width)) + 1;
+    const double y = std::max(std::abs(box.y), std::abs(box.y + box.height)) + 1;
+    return x * std::hypot(xx, yx) + y * std::hypot(xy, yy) < kMaxPathReach &&
+           travel.width * std::abs(yx) + travel.height * std::abs(yy) < kMaxRowCrossings;
 }
 
 void SetColor(Painter& painter, Color color) {
@@ -99,9 +101,19 @@ void Stroke(Painter& painter, const Pen& pen, bool monochrome) {
 
 void FillPath(Painter& painter, const PathLib::PathData& path, Color color) {
     cairo_new_path(painter.Context());
-    if (!IsWithinReach(painter.Context(), path)) return;
+    if (!IsFillable(painter.Context(), path)) return;
     painter.AddPath(path);
     Fill(painter, color);
+}
+
+void FillPathThroughMask(Painter& painter, const PathLib::PathData& path, Color color) {
+    cairo_t* context = painter.Context();
+    cairo_push_group_with_content(context, CAIRO_CONTENT_ALPHA);
+    cairo_reset_clip(context);
+    FillPath(painter, path, kBlack);
+    const platform::Handle<cairo_pattern_t, cairo_pattern_destroy> mask(cairo_pop_group(context));
+    SetColor(painter, color);
+    cairo_mask(context, mask.get());
 }
 
 void TraceLine(Painter& painter, double x1, double y1, double x2, double y2) {

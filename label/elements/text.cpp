@@ -98,7 +98,8 @@ void KLabel::DrawLaidOutText(Painter& painter, const PathLib::PathText& text, bo
         }
     }
     Fill(painter, background);
-    FillPath(painter, text.Path(), letters);
+    const bool slantingClip = !m_format.autoSize && m_box.orient % 90 != 0;
+    (slantingClip ? FillPathThroughMask : FillPath)(painter, text.Path(), letters);
 }
 
 std::optional<platform::Bitmap> KLabel::RenderTextBitmap() const {

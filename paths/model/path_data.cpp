@@ -1,41 +1,53 @@
 #include "paths/model/path_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace PathLib {
 namespace {
 
-struct ControlPoints {
+struct Measurer {
     static constexpr double kFar = std::numeric_limits<double>::infinity();
 
     Point min{kFar, kFar};
     Point max{-kFar, -kFar};
+    Point pen;
+    Size travel;
 
-    void Add(std::initializer_list<Point> points) {
-        for (const Point point : points) {
-            min = {std::min(min.x, point.x), std::min(min.y, point.y)};
-            max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+    void Jump(Point to) {
+        min = {std::min(min.x, to.x), std::min(min.y, to.y)};
+        max = {std::max(max.x, to.x), std::max(max.y, to.y)};
+        pen = to;
+    }
+
+    void Follow(std::initializer_list<Point> points) {
+        for (const Point to : points) {
+            travel.width += std::abs(to.x - pen.x);
+            travel.height += std::abs(to.y - pen.y);
+            Jump(to);
         }
     }
 
-    void operator()(const PathNodeMoveTo& node) { Add({node.to}); }
-    void operator()(const PathNodeLineTo& node) { Add({node.to}); }
-    void operator()(const PathNodeConicTo& node) { Add({node.control, node.to}); }
-    void operator()(const PathNodeCubicTo& node) { Add({node.control1, node.control2, node.to}); }
+    void operator()(const PathNodeMoveTo& node) { Jump(node.to); }
+    void operator()(const PathNodeLineTo& node) { Follow({node.to}); }
+    void operator()(const PathNodeConicTo& node) { Follow({node.control, node.to}); }
+    void operator()(const PathNodeCubicTo& node) { Follow({node.control1, node.control2, node.to}); }
     void operator()(const PathNodeClose&) {}
     void operator()(const PathNodeRect& node) {
-        Add({{node.x, node.y}, {node.x + node.width, node.y + node.height}});
+        Jump({node.x, node.y});
+        Follow({{node.x + node.width, node.y + node.height}, {node.x, node.y}});
     }
 };
 
 }  // namespace
 
-Rect PathData::ControlBox() const {
-    ControlPoints points;
-    for (const PathNode& node : m_nodes) node.Visit(points);
-    const auto [min, max] = points;
-    return min.x <= max.x ? Rect{min.x, min.y, max.x - min.x, max.y - min.y} : Rect{};
+PathMeasures PathData::Measure() const {
+    Measurer measurer;
+    for (const PathNode& node : m_nodes) node.Visit(measurer);
+    const auto& [min, max, pen, travel] = measurer;
+    if (min.x > max.x) return {};
+    return {{min.x, min.y, max.x - min.x, max.y - min.y}, travel};
 }
 
 void PathData::Append(const PathData& other, const Placement& place) {

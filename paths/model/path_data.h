@@ -7,6 +7,12 @@
 
 namespace PathLib {
 
+// Upper bounds, taken over a path's points with the control points of its curves.
+struct PathMeasures {
+    Rect box;
+    Size travel;  // How far a pen moves in x, and in y, along the outlines.
+};
+
 // A vector path. Growing it throws std::bad_alloc when memory is short: a path with nodes missing would print
 // as a wrong label, so whoever draws the label must hear of it.
 class PathData {
@@ -36,8 +42,7 @@ public:
     void Clear() { m_nodes.clear(); }
     void Reserve(std::size_t nodes) { m_nodes.reserve(nodes); }
 
-    // The smallest box around all points, the control points of curves included.
-    Rect ControlBox() const;
+    PathMeasures Measure() const;
 
     bool IsEmpty() const { return m_nodes.empty(); }
     std::span<const PathNode> Nodes() const { return m_nodes; }

@@ -1,10 +1,22 @@
 #include "platform/graphics/bitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 
 namespace platform {
+namespace {
+
+// Touching a large sheet for the first time, 4 kB by 4 kB, takes longer than drawing it. This is only a hint.
+void PreferHugePages(void* memory, std::size_t size) {
+    constexpr std::size_t kHugePage = 2 << 20;
+    if (std::align(kHugePage, kHugePage, memory, size)) madvise(memory, size - size % kHugePage, MADV_HUGEPAGE);
+}
+
+}  // namespace
 
 Pixel Premultiplied(Pixel straight) {
     const int alpha = Alpha(straight);
@@ -27,8 +39,10 @@ Bitmap::Bitmap(int width, int height, Memory pixels)
 std::optional<Bitmap> Bitmap::Create(int width, int height) {
     constexpr int kMaxWidth = INT_MAX / sizeof(Pixel);  // The stride is an int.
     if (width < 1 || height < 1 || width > kMaxWidth) return std::nullopt;
-    Memory pixels(static_cast<Pixel*>(std::calloc(static_cast<std::size_t>(width) * height, sizeof(Pixel))));
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    Memory pixels(static_cast<Pixel*>(std::calloc(count, sizeof(Pixel))));
     if (!pixels) return std::nullopt;
+    PreferHugePages(pixels.get(), count * sizeof(Pixel));
     return Bitmap(width, height, std::move(pixels));
 }
 

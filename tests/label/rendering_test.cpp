@@ -32,12 +32,16 @@ TEST(Sheet, RefusesWhatItCannotPrint) {
     EXPECT_EQ(label.m_errorText, u"");
 }
 
+// Unbound texts are copied from cell to cell, which must not show, whatever lies under them.
 TEST(Sheet, FillsItsCellsRowByRowAndClipsEach) {
     Json::Value paper = SmallPaper(R"(
-        {"type": 3, "x": -50, "y": -50, "width": 300, "height": 300, "thickness": 0, "fill": 15790320},
+        {"type": 3, "x": -50, "y": 190, "width": 300, "height": 300, "thickness": 0, "fill": 15790320},
+        {"type": 7, "x": -9, "y": -9, "width": 1, "height": 1, "autoSize": true, "fontSize": 40, "text": "Over both edges"},
+        {"type": 8, "x": 20, "y": 40, "width": 25, "height": 99, "autoSize": false, "fontSize": 40, "text": "WWW", "orient": 9},
         {"type": 10, "x": 50, "y": 50, "width": 1, "height": 1, "codeType": "QR Code", "pixelWidth": 4,
-         "pixelHeight": 4, "text": "own", "dataSource": "n"})");
-    const std::string records[] = {R"({"n": "first"})", R"({"n": 2})", "{}"};
+         "pixelHeight": 4, "text": "own", "dataSource": "n"},
+        {"type": 7, "x": 80, "y": 60, "width": 1, "height": 1, "autoSize": true, "fontSize": 40, "text": "On top"})");
+    const std::string records[] = {"{}", R"({"n": 2})", "{}"};
     OpenedLabel single(paper);
     paper =
         JsonOf(With(platform::StyledJson(paper), R"({"row": 2, "column": 2, "left": 7, "top": 5, "right": 3,

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <new>
 
+#include "platform/base/thread_time.h"
+
 namespace vorlen::lua {
 namespace {
 
@@ -19,11 +21,7 @@ constexpr unsigned kStepsPerTimeCheck = 16;
 
 struct BoundBroken {};
 
-std::chrono::nanoseconds ThreadTime() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
+using platform::ThreadTime;
 
 // Lua reads and writes numbers, compares strings and classes letters by the locale, which the toolkit has
 // set.
