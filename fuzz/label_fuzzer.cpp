@@ -1,7 +1,8 @@
 // Loads a label and draws its thumbnail and its sheet.
 //
 // An input is either a whole archive, or the JSON text {"paper": ..., "data": ...}, which is packed into one.
-// Mutated bytes rarely get past a checksum or a parser, so most mutations change one value of the JSON instead.
+// Mutated bytes rarely get past a checksum or a parser, so most mutations change one value of the JSON
+// instead.
 
 #include <algorithm>
 #include <cstdint>
@@ -30,9 +31,10 @@ const Json::Value& OddValues() {
 }
 
 constexpr const char* kKeys[] = {
-    "orient", "style",  "borderStyle", "corner", "fixed",  "fill",       "autoSize", "autoScale",    "charSpacing",
-    "row",    "column", "left",        "top",    "bold",   "colspacing", "above",    "autoGenDigit", "align",
-    "format", "type",   "version",     "italic", "rowType", "singleColor", "formatType", "dataSource"};
+    "orient",     "style",       "borderStyle",  "corner",     "fixed",     "fill", "autoSize",
+    "autoScale",  "charSpacing", "row",          "column",     "left",      "top",  "bold",
+    "colspacing", "above",       "autoGenDigit", "align",      "format",    "type", "version",
+    "italic",     "rowType",     "singleColor",  "formatType", "dataSource"};
 
 class Mutator {
 public:

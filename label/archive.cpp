@@ -5,8 +5,8 @@
 
 #include "label/keys.h"
 #include "label/limits.h"
-#include "platform/base/thread_time.h"
 #include "platform/archive/zip_reader.h"
+#include "platform/base/thread_time.h"
 #include "platform/graphics/picture_decoder.h"
 #include "platform/json/json.h"
 
@@ -41,7 +41,8 @@ Pictures ReadPictures(platform::ZipReader& zip, int count) {
     std::uint64_t bytesLeft = kMaxLabelPictureBytes;
     std::int64_t pixelsLeft = kMaxLabelPicturePixels;
     std::chrono::nanoseconds wasted{};
-    for (int number = 1; number <= std::min(count, kMaxPictures) && wasted < kMaxTimeOnBrokenPictures; ++number) {
+    for (int number = 1; number <= std::min(count, kMaxPictures) && wasted < kMaxTimeOnBrokenPictures;
+         ++number) {
         char name[32];
         std::snprintf(name, sizeof name, "image/%05d.png", number);
         const platform::ZipEntry* entry = zip.Find(name);

@@ -33,7 +33,8 @@ constexpr int kMaxDeviceLength = 250'000;
 // The same for the outlines of texts, barcodes and paths, which may run far beyond their box.
 constexpr double kMaxPathReach = 2'000'000;
 
-// Filling a path costs a step wherever its outline crosses a row of pixels. A page of print at 600 dpi takes a million.
+// Filling a path costs a step wherever its outline crosses a row of pixels. A page of print at 600 dpi takes
+// a million.
 constexpr double kMaxRowCrossings = 8'000'000;
 
 // cairo steps through every dash of an outline, also outside the label.
@@ -46,8 +47,8 @@ constexpr std::size_t kMaxPathCommands = 20'000;
 // The rows, or the columns, of a table or a grid.
 constexpr int kMaxDivisions = 1000;
 
-// Pieces that are each within the limits can still be too many. This is processor time for one label. A thumbnail is
-// drawn unasked and can be done without, so it gets far less than a print.
+// Pieces that are each within the limits can still be too many. This is processor time for one label. A
+// thumbnail is drawn unasked and can be done without, so it gets far less than a print.
 constexpr std::chrono::seconds kMaxThumbnailTime{3};
 constexpr std::chrono::seconds kMaxPrintTime{30};
 

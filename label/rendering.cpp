@@ -31,8 +31,9 @@ bool DrawLabel(const ElementList& elements, bool allElements, const Canvas& canv
     for (const auto& element : elements) {
         if (!allElements && !element->IsPrintable()) continue;
         const Drawing drawing = [&](Painter& painter) { element->Render(painter, pass); };
-        const bool drawn = stamps && IsUnboundTextOrBarcode(*element) ? stamps->Draw(canvas, *element, drawing)
-                                                                      : canvas.Draw(drawing);
+        const bool drawn = stamps && IsUnboundTextOrBarcode(*element)
+                               ? stamps->Draw(canvas, *element, drawing)
+                               : canvas.Draw(drawing);
         if (!drawn || pass.time.IsUp()) return false;
     }
     return true;
@@ -62,6 +63,8 @@ std::optional<Bitmap> KDWContext::ComposeSheet(bool printDefault, std::string_vi
                               .scripts = scripts,
                               .printDefault = printDefault,
                               .monochrome = singleColor};
+        // The labels that are left would lose their values without a word.
+        if (scripts.IsUsedUp()) return noBitmap();
         const Canvas cell(*sheet, m_paper.CellOffset(i), m_paper.LabelPixels());
         if (!DrawLabel(m_elements, false, cell, pass, cells > 1 ? &stamps : nullptr)) return noBitmap();
     }

@@ -27,7 +27,8 @@ bool Stamps::Draw(const Canvas& canvas, const KElement& element, const Drawing& 
     if (!fits || !IsWhite(canvas, area)) return canvas.Draw(drawing);
 
     if (!pixels.empty()) {
-        for (int y = 0; y < area.height; ++y) std::copy_n(&pixels[y * area.width], area.width, canvas.Row(area, y).data());
+        for (int y = 0; y < area.height; ++y)
+            std::copy_n(&pixels[y * area.width], area.width, canvas.Row(area, y).data());
         return true;
     }
     if (!canvas.Draw(drawing)) return false;

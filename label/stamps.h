@@ -8,8 +8,8 @@
 
 namespace vorlen {
 
-// The pixels of elements that are the same on every label of a sheet. Filling outlines is nearly all that a label
-// costs, and on white paper it gives the same pixels each time, so they are copied instead.
+// The pixels of elements that are the same on every label of a sheet. Filling outlines is nearly all that a
+// label costs, and on white paper it gives the same pixels each time, so they are copied instead.
 class Stamps {
 public:
     // Like Canvas::Draw. All canvases must have one size.

@@ -26,8 +26,7 @@ struct Marks {
 
 Marks MarksOf(FormatStyle style) {
     switch (style) {
-        // The Code 128 encoder reads the full-width colon as FNC1 and keeps the full-width brackets out of
-        // the bars.
+        // For Code 128 the full-width colon is FNC1, and the full-width brackets get no bars.
         case FormatStyle::Linear: return {"：", "（", "）"};
         case FormatStyle::TwoDimensional: return {"\x1D", "", ""};
         default: return {"", "(", ")"};

@@ -70,13 +70,11 @@ std::optional<std::string> CallFormat(lua::Sandbox& sandbox, std::string_view sc
 
 std::optional<std::string> RunFormatScript(std::string_view script, const Json::Value& record,
                                            ScriptBudget& budget) {
-    const ScriptBudget::Duration allowance = budget.Allowance(script);
-    if (allowance <= allowance.zero()) return std::nullopt;
-
-    lua::Sandbox sandbox(allowance);
     std::optional<std::string> text;
-    const bool keptBounds = sandbox.Run([&] { text = CallFormat(sandbox, script, record); });
-    budget.Charge(script, sandbox.TimeSpent(), !keptBounds);
+    budget.Spend(script, [&](ScriptBudget::Duration allowance) {
+        lua::Sandbox sandbox(allowance);
+        return sandbox.Run([&] { text = CallFormat(sandbox, script, record); });
+    });
     return text;
 }
 

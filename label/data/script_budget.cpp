@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/thread_time.h"
+
 namespace vorlen {
 namespace {
 
@@ -16,15 +18,17 @@ constexpr int kMaxOffences = 3;
 
 }  // namespace
 
-ScriptBudget::Duration ScriptBudget::Allowance(std::string_view script) const {
+void ScriptBudget::Spend(std::string_view script, const std::function<bool(Duration)>& run) {
+    if (IsUsedUp()) return;
+    const Duration start = platform::ThreadTime();  // even looking up a script of megabytes takes time
     const auto offender = m_offences.find(script);
-    if (offender != m_offences.end() && offender->second >= kMaxOffences) return {};
-    return std::min(kMaxRunTime, kMaxTotalTime - m_spent);
+    const bool barred = offender != m_offences.end() && offender->second >= kMaxOffences;
+    if (!barred && !run(std::min(kMaxRunTime, kMaxTotalTime - m_spent))) ++m_offences[std::string(script)];
+    m_spent += platform::ThreadTime() - start;
 }
 
-void ScriptBudget::Charge(std::string_view script, Duration spent, bool brokeBound) {
-    m_spent += spent;
-    if (brokeBound) ++m_offences[std::string(script)];
+bool ScriptBudget::IsUsedUp() const {
+    return m_spent >= kMaxTotalTime;
 }
 
 }  // namespace vorlen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,10 +14,11 @@ class ScriptBudget {
 public:
     using Duration = std::chrono::nanoseconds;
 
-    // How long the next run of `script` may take; not positive when it must not start.
-    Duration Allowance(std::string_view script) const;
+    // Unless `script` has no time left, calls `run` with its allowance. `run` says whether it kept its
+    // bounds.
+    void Spend(std::string_view script, const std::function<bool(Duration)>& run);
 
-    void Charge(std::string_view script, Duration spent, bool brokeBound);
+    bool IsUsedUp() const;
 
 private:
     Duration m_spent{};

@@ -55,8 +55,8 @@ void Stroke(Painter& painter, const Pen& pen, bool monochrome);
 // Replaces the current path. Nothing is filled when the path is beyond the limits.
 void FillPath(Painter& painter, const PathLib::PathData& path, Color color);
 
-// The same under a slanting clip. Left to itself, cairo cuts the path to such a clip, which takes minutes when many
-// outlines overlap.
+// The same under a slanting clip. Left to itself, cairo cuts the path to such a clip, which takes minutes
+// when many outlines overlap.
 void FillPathThroughMask(Painter& painter, const PathLib::PathData& path, Color color);
 
 void TraceLine(Painter& painter, double x1, double y1, double x2, double y2);

@@ -13,7 +13,8 @@ namespace {
 // Touching a large sheet for the first time, 4 kB by 4 kB, takes longer than drawing it. This is only a hint.
 void PreferHugePages(void* memory, std::size_t size) {
     constexpr std::size_t kHugePage = 2 << 20;
-    if (std::align(kHugePage, kHugePage, memory, size)) madvise(memory, size - size % kHugePage, MADV_HUGEPAGE);
+    if (std::align(kHugePage, kHugePage, memory, size))
+        madvise(memory, size - size % kHugePage, MADV_HUGEPAGE);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 namespace platform {
 namespace {
@@ -9,8 +10,7 @@ namespace {
 // A turned or scaled page is painted in bands: a whole one can take hundreds of megabytes.
 constexpr int kBandRows = 128;
 
-// Bayer's ordered dither. A dot is inked when its grey is below the threshold; all of them lie between 2 and
-// 254.
+// Bayer's ordered dither. A dot is inked when its grey is below the threshold; they run from 2 to 254.
 constexpr auto kThresholds = [] {
     std::array<std::array<int, 8>, 8> thresholds{};
     for (int y = 0; y < 8; ++y) {
@@ -68,8 +68,7 @@ struct Row {
     }
 };
 
-// The page's rows from `top` up to `bottom`, as far as they fit. The first row of `source` is the page's
-// `sourceTop`.
+// The page's rows from `top` up to `bottom`, as far as they fit. `source` begins at row `sourceTop`.
 void PackRows(const Bitmap& source, int sourceTop, int top, int bottom, Size area, Bytes& dots) {
     const auto pixels = [&](int y) {
         return source.Row(std::clamp(y - sourceTop, 0, source.Height() - 1))
@@ -89,7 +88,12 @@ bool IsIdentity(const cairo_matrix_t& matrix) {
 }  // namespace
 
 std::optional<Bytes> Halftone(const Page& page, Size area) {
-    Bytes dots(static_cast<std::size_t>(BytesPerRow(area)) * area.height);
+    Bytes dots;
+    try {
+        dots.resize(static_cast<std::size_t>(BytesPerRow(area)) * area.height);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
     if (IsIdentity(page.placement)) {
         PackRows(page.picture, 0, 0, page.picture.Height(), area, dots);
         return dots;

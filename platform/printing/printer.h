@@ -8,12 +8,10 @@
 
 namespace platform {
 
-// Where the printer cannot make copies itself, the page is repeated. This is also the limit that CUPS has by
-// default.
+// Where the printer cannot make copies itself, the page is repeated. CUPS has the same limit for copies.
 constexpr int kMaxRepeatedPages = 9999;
 
-// A printer with its paper chosen, for one thread. No call waits for a silent spooler for more than a few
-// seconds.
+// A printer with its paper chosen, for one thread. No call waits long for a silent spooler.
 class Printer {
 public:
     // With the printer's own paper when none is given, or the driver refuses it. Null when there is no such
@@ -27,8 +25,7 @@ public:
     // In the printer's dots.
     virtual Size PrintableArea() const = 0;
 
-    // One job of at least one copy. False when it was not taken whole; what there was of it is then
-    // cancelled.
+    // One job of at least one copy. False when it was not taken whole; it is then cancelled.
     virtual bool Print(const std::string& title, const Page& page, int copies) = 0;
 };
 

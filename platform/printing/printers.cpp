@@ -10,8 +10,7 @@
 namespace platform {
 namespace {
 
-// Where CUPS's own tools and the desktop keep the user's choice. libcups reads it only in calls that can
-// hang.
+// Where CUPS's tools and the desktop keep the user's choice. libcups reads it only in calls that can hang.
 std::string ChosenDefault() {
     for (const char* variable : {"LPDEST", "PRINTER"})
         if (const char* name = std::getenv(variable)) return name;

@@ -100,7 +100,8 @@ TEST(Geometry, ShapesAndColours) {
         {R"({"type": 7, "text": "  ", "color": 255, "inverse": true})", 50, 45, kRed, kBlack},
         {R"({"type": 7, "text": "█", "color": 255})", 55, 50, kRed, kBlack},
         {R"({"type": 7, "text": "█████████", "color": 255, "fill": -1, "orient": 45})", 83, 84, kRed, kBlack},
-        {R"({"type": 7, "text": "█████████", "color": 255, "fill": -1, "orient": 45})", 91, 92, kWhite, kWhite},
+        {R"({"type": 7, "text": "█████████", "color": 255, "fill": -1, "orient": 45})", 91, 92, kWhite,
+         kWhite},
         {R"({"type": 7, "text": "█", "fill": 16711680, "inverse": true})", 55, 50, kBlue, kWhite},
         {R"({"type": 7, "text": "█", "fill": -1, "inverse": true})", 55, 50, kWhite, kWhite},
     };

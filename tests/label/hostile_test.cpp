@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <functional>
 
@@ -27,11 +26,12 @@ void ExpectBounded(const std::function<bool()>& holds) {
         const bool held = holds();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        const double seconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+        // Not the kernel's time: what a first touch of memory costs depends on the machine's other guests.
+        const double seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6;
         std::fprintf(stderr, "held: %d, %.2f s, %ld MiB\n", held, seconds, usage.ru_maxrss >> 10);
         _exit(held && (!kCostsAreReal || (seconds < 5 && usage.ru_maxrss < 1 << 20)) ? 0 : 1);
     };
-    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "SHOW");
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
 }
 
 std::string Repeated(std::string_view text, std::size_t count, std::string_view separator = "") {
@@ -40,17 +40,20 @@ std::string Repeated(std::string_view text, std::size_t count, std::string_view 
     return all;
 }
 
-constexpr std::string_view kBox = R"({"type": 3, "x": 20, "y": 20, "width": 50, "height": 50, "thickness": 2})";
+constexpr std::string_view kBox =
+    R"({"type": 3, "x": 20, "y": 20, "width": 50, "height": 50, "thickness": 2})";
 
 std::string Document(std::string_view paperChanges) {
-    return R"({"version": 1, "paper": )" + With(platform::StyledJson(SmallPaper(std::string(kBox))), paperChanges) + "}";
+    return R"({"version": 1, "paper": )" +
+           With(platform::StyledJson(SmallPaper(std::string(kBox))), paperChanges) + "}";
 }
 
 TEST(Hostile, ArchivesGetALoadCode) {
     const std::string megabyte(1 << 20, ' ');
     const ZipFile manyPictures{"qzd.json", Document(R"({"images": 2147483647})")};
     std::vector<ZipFile> pictureBombs{manyPictures, {"image/00001.png", megabyte, 4000}};
-    for (int i = 10; i < 99; ++i) pictureBombs.push_back({"image/000" + std::to_string(i) + ".png", megabyte, 64});
+    for (int i = 10; i < 99; ++i)
+        pictureBombs.push_back({"image/000" + std::to_string(i) + ".png", megabyte, 64});
 
     const std::pair<std::vector<ZipFile>, int> cases[] = {
         {{{"qzd.json", megabyte, 4000}}, -103},
@@ -61,23 +64,27 @@ TEST(Hostile, ArchivesGetALoadCode) {
     };
     for (const auto& hostile : cases) {
         SCOPED_TRACE(&hostile - cases);
-        ExpectBounded([&] { return vorlen::KDWContext(&Fonts()).LoadLabel(MakeZip(hostile.first)) == hostile.second; });
+        ExpectBounded(
+            [&] { return vorlen::KDWContext(&Fonts()).LoadLabel(MakeZip(hostile.first)) == hostile.second; });
     }
 }
 
 TEST(Hostile, PicturesBeyondTheTotalAreSkipped) {
     const platform::Bytes large = MakePng(5000, std::vector(5000 * 5000, platform::kBlack));
     std::string elements = std::string(kBox);
-    for (int i = 1; i <= 40; ++i) elements += "," + With(kBox, R"({"type": 6, "src": )" + std::to_string(i) + "}");
+    for (int i = 1; i <= 40; ++i)
+        elements += "," + With(kBox, R"({"type": 6, "src": )" + std::to_string(i) + "}");
     ExpectBounded([&] {
-        const std::size_t pictures = OpenedLabel(SmallPaper(elements), std::vector(40, large)).Elements().size() - 1;
+        const std::size_t pictures =
+            OpenedLabel(SmallPaper(elements), std::vector(40, large)).Elements().size() - 1;
         return pictures == 2;
     });
 }
 
 TEST(Hostile, OversizedPapersGiveNoBitmap) {
     const std::pair<const char*, bool> cases[] = {
-        {R"({"width": 2147483647, "height": 2147483647, "dpi": 2147483647, "row": 100, "column": 100})", false},
+        {R"({"width": 2147483647, "height": 2147483647, "dpi": 2147483647, "row": 100, "column": 100})",
+         false},
         {R"({"width": 7158279, "dpi": 600})", false},  // The product is 104 in 32 bits.
         {R"({"width": 30000, "height": 30000})", false},
         {R"({"dpi": 1})", false},
@@ -87,10 +94,12 @@ TEST(Hostile, OversizedPapersGiveNoBitmap) {
     for (const auto& hostile : cases) {
         SCOPED_TRACE(hostile.first);
         ExpectBounded([&] {
-            const std::string paper = platform::StyledJson(SmallPaper(With(kBox, R"({"x": 0, "y": 0, "width": 0, "height": 0, "thickness": 0})")));
+            const std::string paper = platform::StyledJson(
+                SmallPaper(With(kBox, R"({"x": 0, "y": 0, "width": 0, "height": 0, "thickness": 0})")));
             OpenedLabel label(JsonOf(With(paper, hostile.first)));
             return !label.ComposeSheet(false, "{}", false) && label.m_errorCode == -3 &&
-                   label.m_errorText == u"创建位图失败" && label.RenderBitmap(true, true, "").has_value() == hostile.second;
+                   label.m_errorText == u"创建位图失败" &&
+                   label.RenderBitmap(true, true, "").has_value() == hostile.second;
         });
     }
 }
@@ -98,21 +107,25 @@ TEST(Hostile, OversizedPapersGiveNoBitmap) {
 // Each is followed by an element that covers the label, and so shows whether drawing went on.
 TEST(Hostile, ABadElementLeavesTheNextAlone) {
     const auto path = [](const std::string& size, const std::string& points) {
-        return R"({"type": 11, "width": 200, "height": 200, "data": {"width": )" + size + R"(, "height": )" + size +
-               R"(, "points": [)" + points + "]}}";
+        return R"({"type": 11, "width": 200, "height": 200, "data": {"width": )" + size + R"(, "height": )" +
+               size + R"(, "points": [)" + points + "]}}";
     };
     const std::string square = R"({"type": 5, "x": 0.0, "y": 0.0, "width": 1.0, "height": 1.0})";
     std::string scribble = square;
     for (std::size_t i = 1; i < vorlen::kMaxPathCommands; ++i) {
-        scribble += R"(, {"type": 1, "x": 0.)" + std::to_string(i * 7919 % 9973) + R"(, "y": )" + (i % 2 ? "0.0}" : "1.0}");
+        scribble += R"(, {"type": 1, "x": 0.)" + std::to_string(i * 7919 % 9973) + R"(, "y": )" +
+                    (i % 2 ? "0.0}" : "1.0}");
     }
-    const std::string text = R"({"type": 7, "autoSize": false, "fontSize": 150, "width": 200, "height": 200, "text": ")" +
-                             Repeated("龘@", vorlen::kMaxTextBytes / 4) + "\"}";
-    const std::string grid = R"({"type": 14, "rowHeight": 1, "rowType": 0, "rowCount": 2147483647, "borderWidth": 1,
+    const std::string text =
+        R"({"type": 7, "autoSize": false, "fontSize": 150, "width": 200, "height": 200, "text": ")" +
+        Repeated("龘@", vorlen::kMaxTextBytes / 4) + "\"}";
+    const std::string grid =
+        R"({"type": 14, "rowHeight": 1, "rowType": 0, "rowCount": 2147483647, "borderWidth": 1,
         "fontSize": 9, "dataSource": "rows",
         "detail": "[{\"Name\": \"n\", \"Value\": \"v\", \"DataSource\": \"\", \"Align\": 0, \"Weight\": 2147483647}]"})";
-    const std::string table = R"({"type": 5, "row": 1000, "column": 1000, "thickness": 1, "style": 2, "rows": [)" +
-                              Repeated("0", 999, ",") + R"(, 45], "columns": [)" + Repeated("0", 999, ",") + ", 45]}";
+    const std::string table =
+        R"({"type": 5, "row": 1000, "column": 1000, "thickness": 1, "style": 2, "rows": [)" +
+        Repeated("0", 999, ",") + R"(, 45], "columns": [)" + Repeated("0", 999, ",") + ", 45]}";
     const std::string cases[] = {
         R"({"thickness": 0, "style": 1})",
         R"({"type": 1, "x1": -2147483648, "y1": 0, "x2": 2147483647, "y2": 9, "thickness": 1, "style": 2})",
@@ -145,9 +158,12 @@ TEST(Hostile, ABadElementLeavesTheNextAlone) {
         With(path("1.0", scribble), R"({"height": 390, "width": 4000})"),
         With(text, R"({"autoScale": true, "fontSize": 400, "height": 400, "width": 5, "orient": 30})"),
         With(text, R"({"autoScale": true, "fontSize": 400, "height": 400, "width": 50})"),
-        With(table, R"({"x": 3000, "orient": 5, "style": 0, "rows": [)" + Repeated("30", 1000, ",") + R"(], "columns": [)" + Repeated("3", 1000, ",") + "]}"),
-        With(table, R"({"style": 0, "rows": [)" + Repeated("30", 1000, ",") + R"(], "columns": [)" + Repeated("3", 1000, ",") + "]}"),
-        With(table, R"({"orient": 1, "thickness": 400, "rows": [)" + Repeated("30", 1000, ",") + R"(], "columns": [)" + Repeated("3", 1000, ",") + "]}"),
+        With(table, R"({"x": 3000, "orient": 5, "style": 0, "rows": [)" + Repeated("30", 1000, ",") +
+                        R"(], "columns": [)" + Repeated("3", 1000, ",") + "]}"),
+        With(table, R"({"style": 0, "rows": [)" + Repeated("30", 1000, ",") + R"(], "columns": [)" +
+                        Repeated("3", 1000, ",") + "]}"),
+        With(table, R"({"orient": 1, "thickness": 400, "rows": [)" + Repeated("30", 1000, ",") +
+                        R"(], "columns": [)" + Repeated("3", 1000, ",") + "]}"),
         R"({"type": 6, "src": 1, "width": 2000, "height": 30000, "orient": 1})",
         R"({"type": 6, "src": 1, "width": 4000, "height": 30000})",
     };
@@ -156,7 +172,10 @@ TEST(Hostile, ABadElementLeavesTheNextAlone) {
     for (const std::string& bad : cases) {
         SCOPED_TRACE(bad.substr(0, 200));
         ExpectBounded([&] {
-            const auto sheet = OpenedLabel(MakePaper(4000, 30000, kDotPerUnit, "[" + With(kBox, bad) + "," + cover + "]"), {picture}).ComposeSheet(false, "{}", false);
+            const auto sheet =
+                OpenedLabel(MakePaper(4000, 30000, kDotPerUnit, "[" + With(kBox, bad) + "," + cover + "]"),
+                            {picture})
+                    .ComposeSheet(false, "{}", false);
             return sheet && sheet->Row(100)[100] == 0xFFFF0000;
         });
     }
@@ -173,14 +192,15 @@ TEST(Hostile, TooManyElementsRunOutOfTime) {
 TEST(Hostile, ACellWithoutMemoryFailsTheSheet) {
     if (!kCostsAreReal) GTEST_SKIP() << "a sanitizer cannot run with a bounded address space";
     ExpectBounded([] {
-        OpenedLabel label(SmallPaper(With(kBox, R"({"type": 8, "autoSize": false, "fontSize": 9, "text": "-", "dataSource": "t"})")));
+        OpenedLabel label(SmallPaper(
+            With(kBox, R"({"type": 8, "autoSize": false, "fontSize": 9, "text": "-", "dataSource": "t"})")));
         const std::string data = R"({"t": ")" + Repeated("龘", 5000) + "\"}";
         rlim_t pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
         const rlimit limit{pages * getpagesize() + (4 << 20), RLIM_INFINITY};
         setrlimit(RLIMIT_AS, &limit);
-        return label.ComposeSheet(false, R"({"t": "short"})", false) && !label.ComposeSheet(false, data, false) &&
-               label.m_errorCode == -3;
+        return label.ComposeSheet(false, R"({"t": "short"})", false) &&
+               !label.ComposeSheet(false, data, false) && label.m_errorCode == -3;
     });
 }
 

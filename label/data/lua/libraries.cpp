@@ -8,7 +8,9 @@
 namespace vorlen::lua {
 namespace {
 
-// Some sources compile in quadratic time, so the compiler has to come back for more.
+// Some sources compile in quadratic time, so the compiler has to come back for more. It resolves jumps
+// without doing so, which only the length can bound: this is some thousands of lines.
+constexpr std::size_t kMaxSourceBytes = 128 << 10;
 constexpr std::size_t kSourcePieceBytes = 64;
 
 const char* ReadPiece(lua_State* state, void* source, std::size_t* size) {
@@ -174,7 +176,9 @@ void OpenLibraries(lua_State* state) {
 }
 
 int LoadText(lua_State* state, std::string_view text, const char* name) {
-    return lua_load(state, &ReadPiece, &text, name, "t");
+    if (text.size() <= kMaxSourceBytes) return lua_load(state, &ReadPiece, &text, name, "t");
+    PushText(state, "chunk too long");
+    return LUA_ERRSYNTAX;
 }
 
 }  // namespace vorlen::lua

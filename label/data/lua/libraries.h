@@ -1,5 +1,4 @@
-// What a label's script may use: nothing that reaches outside its state, and nothing that runs without being
-// timed.
+// What a label's script may use: nothing that reaches outside its state, and nothing that is not timed.
 #pragma once
 
 #include <lua.hpp>

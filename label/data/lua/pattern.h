@@ -12,8 +12,7 @@ namespace vorlen::lua {
 
 class PatternMatcher {
 public:
-    // A leading ^ is for the caller to take off. A malformed pattern raises a Lua error once matching reaches
-    // it.
+    // A leading ^ is for the caller to take off. A malformed pattern raises a Lua error.
     PatternMatcher(lua_State* state, std::string_view subject, std::string_view pattern)
         : m_state(state), m_subject(subject), m_pattern(pattern) {}
 

@@ -1,4 +1,4 @@
-// string.find, string.match, string.gmatch and string.gsub of Lua 5.3, over the matcher that the sandbox can
+// The pattern functions of Lua 5.3, over the matcher that the sandbox can
 // stop.
 #pragma once
 

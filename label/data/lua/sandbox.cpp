@@ -2,7 +2,6 @@
 
 #include <clocale>
 #include <cstring>
-#include <ctime>
 #include <new>
 
 #include "platform/base/thread_time.h"
@@ -21,10 +20,7 @@ constexpr unsigned kStepsPerTimeCheck = 16;
 
 struct BoundBroken {};
 
-using platform::ThreadTime;
-
-// Lua reads and writes numbers, compares strings and classes letters by the locale, which the toolkit has
-// set.
+// Lua's numbers, string order and letter classes follow the locale, which the toolkit has set.
 class ClassicLocale {
 public:
     ClassicLocale() = default;
@@ -44,8 +40,7 @@ int CallTask(lua_State* state) {
 }  // namespace
 
 Sandbox::Sandbox(std::chrono::nanoseconds timeLimit)
-    : m_timeLimit(timeLimit),
-      m_startTime(ThreadTime()),
+    : m_timeEnd(platform::ThreadTime() + timeLimit),
       m_nextTimeCheck(std::chrono::steady_clock::now() + timeLimit),
       m_memory(kFirstBufferBytes) {}
 
@@ -54,8 +49,7 @@ bool Sandbox::Run(const std::function<void()>& task) {
     try {
         m_state = lua_newstate(&Allocate, this);
         lua_gc(m_state, LUA_GCSTOP, 0);
-        // Coroutines inherit the hook. Calls count because native functions can call each other without an
-        // instruction.
+        // Coroutines inherit the hook. Calls count too, as native functions can call each other.
         const lua_Hook hook = [](lua_State* state, lua_Debug*) { Of(state).CheckTime(); };
         lua_sethook(m_state, hook, LUA_MASKCALL | LUA_MASKCOUNT, kStepsPerTimeCheck);
 
@@ -73,10 +67,6 @@ bool Sandbox::Run(const std::function<void()>& task) {
 void Sandbox::Step(lua_State* state) {
     Sandbox& sandbox = Of(state);
     if (++sandbox.m_steps % kStepsPerTimeCheck == 0) sandbox.CheckTime();
-}
-
-std::chrono::nanoseconds Sandbox::TimeSpent() const {
-    return ThreadTime() - m_startTime;
 }
 
 void* Sandbox::Allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize) {
@@ -103,7 +93,7 @@ Sandbox& Sandbox::Of(lua_State* state) {
 void Sandbox::CheckTime() {
     const auto now = std::chrono::steady_clock::now();
     if (now < m_nextTimeCheck) return;
-    const auto left = m_timeLimit - TimeSpent();
+    const auto left = m_timeEnd - platform::ThreadTime();
     if (left <= left.zero()) throw BoundBroken();
     m_nextTimeCheck = now + left;
 }

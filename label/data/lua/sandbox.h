@@ -1,11 +1,9 @@
 // A Lua state for a script that nobody has vouched for.
 //
-// - A broken bound is no Lua error, which pcall or a coroutine could catch. It is a C++ exception, which
-// passes
+// - A broken bound is no Lua error, which pcall or a coroutine could catch. It is a C++ exception that passes
 //   through Lua's frames; the state is never entered again, and its memory goes in one piece.
 // - The collector never runs. It cannot be interrupted, and neither can the finalizers that it would call.
-// - No object is large, so no single instruction is long. The library functions that can be long are in
-// libraries.h.
+// - No object is large, so no instruction is long. For the library functions that can be, see libraries.h.
 #pragma once
 
 #include <chrono>
@@ -13,6 +11,7 @@
 #include <functional>
 #include <lua.hpp>
 #include <memory_resource>
+#include <string_view>
 
 namespace vorlen::lua {
 
@@ -33,15 +32,12 @@ public:
     // For a native function's loop: counts one step, and does not return when the time is up.
     static void Step(lua_State* state);
 
-    std::chrono::nanoseconds TimeSpent() const;
-
 private:
     static void* Allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
     static Sandbox& Of(lua_State* state);
     void CheckTime();
 
-    const std::chrono::nanoseconds m_timeLimit;
-    const std::chrono::nanoseconds m_startTime;
+    const std::chrono::nanoseconds m_timeEnd;
     std::chrono::steady_clock::time_point m_nextTimeCheck;
     unsigned m_steps = 0;
 

@@ -30,8 +30,7 @@ public:
 
     Message NewRequest(ipp_op_t operation) const;
 
-    // The reply when the server did what was asked, else null. `document` follows the request, piece by
-    // piece.
+    // The reply when the server did what was asked, else null. `document` follows the request.
     Message Ask(Message request, std::span<const ByteView> document = {});
     Message Query(ipp_op_t operation, std::initializer_list<const char*> attributes);
 

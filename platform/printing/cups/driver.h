@@ -29,7 +29,7 @@ public:
     Margins CustomMargins() const;
     bool TakesCustomSize(double width, double height) const;
 
-    // For the PageSize given, or the queue's own when that is empty. Nothing unless the driver takes 1-bit
+    // For that PageSize, or the queue's own when it is empty. Nothing unless the driver takes 1-bit
     // raster.
     std::optional<cups_page_header2_t> BilevelHeader(const std::string& pageSize);
 
