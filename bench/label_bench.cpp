@@ -23,7 +23,15 @@ void DrawShippingLabels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * side * side);
     if (state.threads() == 1) ReportFloors(state, side * side);
 }
-BENCHMARK(DrawShippingLabels)->ArgName("side")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// Warmed up, because in a virtual machine the first touch of a large sheet's memory costs more than drawing
+// it.
+BENCHMARK(DrawShippingLabels)
+    ->ArgName("side")
+    ->Arg(1)
+    ->Arg(10)
+    ->MinWarmUpTime(1.5)
+    ->MinTime(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawShippingLabels)->ArgName("side")->Arg(1)->Threads(1)->Threads(8)->UseRealTime();
 
 }  // namespace

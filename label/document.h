@@ -56,8 +56,8 @@ public:
 
 private:
     // One sheet, `copies` times.
-    int PrintSheets(bool printDefault, std::string_view data, platform::Printer& printer, bool autoAdapt,
-                    bool singleColor, int copies);
+    bool PrintSheets(const platform::Bitmap& sheet, platform::Printer& printer, bool autoAdapt,
+                     int copies) const;
 
     // Keeps the outcome and returns its code.
     int Report(int code, std::u16string_view text);

@@ -15,24 +15,26 @@ constexpr std::u16string_view kJobRefusedText = u"打印失败：无法启动打
 
 int KDWContext::Print(bool printDefault, std::string_view data, int copies, std::u16string_view printerName,
                       bool autoAdapt, bool singleColor) {
+    // Drawing comes first: in a run of prints the spooler is still starting the last job, and would keep us
+    // waiting.
+    const std::optional<platform::Bitmap> sheet = ComposeSheet(printDefault, data, singleColor);
     const auto printer = platform::Printer::Open(platform::ToUtf8(printerName),
                                                  autoAdapt ? std::nullopt : MakePrinterPaper(m_paper));
     if (!printer) return Report(kNoPrinter, u"打印失败：无法访问目标打印机！");
     if (!printer->AcceptsJobs()) return Report(kJobRefused, kJobRefusedText);
-    if (PrintSheets(printDefault, data, *printer, autoAdapt, singleColor, copies) != 0) return m_errorCode;
+    if (!sheet) return m_errorCode;
+    if (copies > 0 && !PrintSheets(*sheet, *printer, autoAdapt, copies))
+        return Report(kJobRefused, kJobRefusedText);
     return Report(0, u"打印成功！");
 }
 
-int KDWContext::PrintSheets(bool printDefault, std::string_view data, platform::Printer& printer,
-                            bool autoAdapt, bool singleColor, int copies) {
-    const std::optional<platform::Bitmap> sheet = ComposeSheet(printDefault, data, singleColor);
-    if (!sheet || copies < 1) return m_errorCode;
-
-    const platform::Size size = {sheet->Width(), sheet->Height()};
-    const platform::Page page = {*sheet, autoAdapt
-                                             ? AdaptSheet(size, m_paper.Rotation(), printer.PrintableArea())
-                                             : PlaceSheet(size, m_paper.Rotation())};
-    return printer.Print("QZD Printing", page, copies) ? 0 : Report(kJobRefused, kJobRefusedText);
+bool KDWContext::PrintSheets(const platform::Bitmap& sheet, platform::Printer& printer, bool autoAdapt,
+                             int copies) const {
+    const platform::Size size = {sheet.Width(), sheet.Height()};
+    const platform::Page page = {sheet, autoAdapt
+                                            ? AdaptSheet(size, m_paper.Rotation(), printer.PrintableArea())
+                                            : PlaceSheet(size, m_paper.Rotation())};
+    return printer.Print("QZD Printing", page, copies);
 }
 
 }  // namespace vorlen
