@@ -29,10 +29,6 @@ std::string LargeLabel() {
         platform::AsText(test::MakeLabelArchive(test::MakePaper(1000, 1000, 203, "[]"), {noise})));
 }
 
-std::string AsScript(const std::string& archive) {
-    return test::Quoted(Base64Encode(platform::AsBytes(archive)));
-}
-
 bool IsBeingWritten(const fs::path& folder, pid_t writer) {
     const std::string prefix = "." + std::to_string(writer) + "-";
     return std::ranges::any_of(fs::directory_iterator(folder), [&](const fs::path& file) {
@@ -45,6 +41,8 @@ TEST(Faults, TwoHundredKillsInTheMiddleOfSaves) {
     const fs::path folder = program.Folder() / "Files/UserLabels/Kills";
     const std::string versions[] = {LargeLabel(), LargeLabel()};
     for (const char* name : {"A.kdwx", "B.kdwx"}) test::WriteFile(folder / name, versions[0]);
+    test::WriteFile(program.Folder() / "Files/SysLabels/Versions/0.kdwx", versions[0]);
+    test::WriteFile(program.Folder() / "Files/SysLabels/Versions/1.kdwx", versions[1]);
 
     int halfWritten = 0;
     int changed = 0;
@@ -52,8 +50,10 @@ TEST(Faults, TwoHundredKillsInTheMiddleOfSaves) {
         program.Launch(program.TestPage());
         test::AddPageHelpers(program);
         ASSERT_EQ(program.Evaluate(kListedLabels), "A,B");
-        program.Run("const versions = [" + AsScript(versions[0]) + "," + AsScript(versions[1]) + R"(];
-            (async () => { for (let n = 0;; ++n) await ask('SaveLabel', 'Kills', 'AB'[n % 2], versions[n >> 1 & 1]); })()");
+        program.Run(R"(
+            const versions = ['0', '1'].map(name => call('GetSysLabelFile', 'Versions', name).data);
+            (async () => { for (let n = 0;; ++n) await ask('SaveLabel', 'Kills', 'AB'[n % 2], versions[n >> 1 & 1]); })();
+        )");
 
         // After any number of saves, and then while a file is open.
         std::this_thread::sleep_for(std::chrono::milliseconds(platform::RandomBelow(200)));
@@ -104,7 +104,8 @@ TEST(Faults, AFullDiskAndAReadOnlyOne) {
     fs::create_directory_symlink(program.Folder() / "Files", program.Screen().Home() / "Documents");
     program.Start(program.TestPage());
     test::AddPageHelpers(program);
-    program.Run("window.large = " + AsScript(LargeLabel()) + "; call('NewClass', 'Disk')");
+    program.Run("window.large = " + test::Quoted(Base64Encode(platform::AsBytes(LargeLabel()))) +
+                "; call('NewClass', 'Disk')");
     ASSERT_EQ(program.Evaluate("(await ask('SaveLabel', 'Disk', 'Old', label))[0]"), 0);
     const fs::path old = program.Folder() / "Files/UserLabels/Disk/Old.kdwx";
     const std::string bytes = test::ReadFile(old);
