@@ -9,7 +9,7 @@
 namespace vorlen {
 
 // A large label is tens of kilobytes; parsed JSON can take fifty times the room of its text.
-constexpr std::uint64_t kMaxDocumentBytes = 8 << 20;
+constexpr std::uint64_t kMaxDocumentBytes = 4 << 20;
 
 constexpr int kMaxPictures = 1000;
 
@@ -17,7 +17,7 @@ constexpr int kMaxPictures = 1000;
 constexpr std::uint64_t kMaxPictureBytes = 64 << 20;
 
 // All of a label's pictures together: they stay decoded as long as the label is open.
-constexpr std::uint64_t kMaxLabelPictureBytes = 256 << 20;
+constexpr std::uint64_t kMaxLabelPictureBytes = 128 << 20;
 constexpr std::int64_t kMaxLabelPicturePixels = 64'000'000;
 
 // A picture that breaks off at its very end takes its time, yet counts no pixels.
@@ -33,8 +33,8 @@ constexpr int kMaxDeviceLength = 250'000;
 // The same for the outlines of texts, barcodes and paths, which may run far beyond their box.
 constexpr double kMaxPathReach = 2'000'000;
 
-// Filling a path costs a step wherever its outline crosses a row of pixels. A page of print at 600 dpi takes
-// a million.
+// Drawing costs a step wherever an outline crosses a row of pixels. A page of print at 600 dpi takes a
+// million.
 constexpr double kMaxRowCrossings = 8'000'000;
 
 // cairo steps through every dash of an outline, also outside the label.

@@ -90,7 +90,8 @@ void Fill(Painter& painter, Color color) {
 void Stroke(Painter& painter, const Pen& pen, bool monochrome) {
     if (pen.width < 1) return;
     std::vector<double> dashes = DashPattern(pen.style);
-    if (!dashes.empty() && CurrentPathLength(painter.Context()) / pen.width > kMaxDashes) return;
+    const double length = CurrentPathLength(painter.Context());
+    if (2 * length > kMaxRowCrossings || (!dashes.empty() && length / pen.width > kMaxDashes)) return;
     for (double& dash : dashes) dash *= pen.width;
 
     SetColor(painter, Ink(pen.color, monochrome));

@@ -48,7 +48,8 @@ private:
     cairo_t* m_context;
 };
 
-// Both leave the current path in place. A negative colour fills nothing.
+// Both leave the current path in place. A negative colour fills nothing, and an outline beyond the limits is
+// left out.
 void Fill(Painter& painter, Color color);
 void Stroke(Painter& painter, const Pen& pen, bool monochrome);
 

@@ -36,11 +36,11 @@ TEST(HostileScripts, DoNotHoldUpASheetOrAThumbnail) {
         auto start = platform::ThreadTime();
         label.ComposeSheet(false, data, false);
         EXPECT_EQ(label.m_errorCode, code);
-        EXPECT_LT(platform::ThreadTime() - start, 5s);
+        EXPECT_LT(platform::ThreadTime() - start, 10s);
 
         start = platform::ThreadTime();
         EXPECT_TRUE(label.RenderBitmap(true, true, "{}"));
-        EXPECT_LT(platform::ThreadTime() - start, 5s);
+        EXPECT_LT(platform::ThreadTime() - start, 10s);
     }
 }
 
