@@ -43,7 +43,7 @@ std::optional<BarcodeResult> DrawPDF417Symbol(std::string_view text, const Matri
 std::optional<BarcodeResult> DrawDataMatrixSymbol(std::string_view text, const MatrixOptions& options) {
     const std::optional<DataMatrixSymbol> code = DataMatrixEncoder(text);
     if (!code) return std::nullopt;
-    return DrawModules(code->side, code->side, options, [&](int x, int y) { return code->IsDark(x, y); });
+    return DrawModules(code->width, code->height, options, [&](int x, int y) { return code->IsDark(x, y); });
 }
 
 }  // namespace BarcodeLib

@@ -17,19 +17,30 @@ SymbolDetails Scanned(const std::string& text) {
 
 // The symbol with `count` codewords spoilt, from `first` on.
 BarcodeResult Damaged(const DataMatrixSymbol& code, int first, int count) {
-    const int regions = code.side <= 26 ? 1 : code.side <= 52 ? 2 : code.side <= 104 ? 4 : 6;
-    const int areaSide = code.side - 2 * regions;
+    const auto regionsAlong = [](int side) { return side <= 26 ? 1 : side <= 52 ? 2 : side <= 104 ? 4 : 6; };
+    const auto inArea = [&](int side) { return side - 2 * regionsAlong(side); };
+    const auto inSymbol = [&](int i, int side) {
+        return i + 1 + 2 * (i * regionsAlong(side) / inArea(side));
+    };
+
     Codewords spoilt(code.dataCapacity + code.checkCount);
     std::fill_n(spoilt.begin() + first, count, 0xFF);
-    const auto flips = data_matrix::PlaceCodewords(spoilt, areaSide);
+    const int areaWidth = inArea(code.width);
+    const auto flips = data_matrix::PlaceCodewords(spoilt, areaWidth, inArea(code.height));
 
     DataMatrixSymbol damaged = code;
-    const auto inSymbol = [&](int i) { return i + 1 + 2 * (i / (areaSide / regions)); };
-    for (int i = 0; i < areaSide * areaSide; ++i) {
-        damaged.grid[(code.side - 1 - inSymbol(i / areaSide)) * code.side + inSymbol(i % areaSide)] ^=
-            flips[i];
+    for (int i = 0; i < std::ssize(flips); ++i) {
+        const int row = code.height - 1 - inSymbol(i / areaWidth, code.height);
+        damaged.grid[row * code.width + inSymbol(i % areaWidth, code.width)] ^= flips[i];
     }
-    return Square(code.side, [&](int x, int y) { return damaged.IsDark(x, y); });
+    return Grid(code.width, code.height, [&](int x, int y) { return damaged.IsDark(x, y); });
+}
+
+// Error correction would hide a few misplaced modules, unless all of it is used up.
+void ExpectToSurviveDamage(const DataMatrixSymbol& code, const std::string& text) {
+    for (const int first : {0, code.dataCapacity}) {
+        EXPECT_TRUE(ReadBack(Damaged(code, first, code.checkCount / 2), kAlone).text == text);
+    }
 }
 
 TEST(DataMatrix, EverySizeScansWhenFullAndWhenDamagedToItsLimit) {
@@ -43,19 +54,37 @@ TEST(DataMatrix, EverySizeScansWhenFullAndWhenDamagedToItsLimit) {
         const std::string text = RandomText(random, {ByteRange('0', '9')}, 2 * capacity);
         EXPECT_TRUE(Scanned(text).text == text);
 
-        // Error correction would hide a few misplaced modules, unless all of it is used up.
         const DataMatrixSymbol code = DataMatrixEncoder(text).value();
-        ASSERT_EQ(code.side, side);
-        for (const int first : {0, capacity}) {
-            EXPECT_TRUE(ReadBack(Damaged(code, first, code.checkCount / 2), kAlone).text == text);
-        }
+        ASSERT_EQ(std::pair(code.width, code.height), std::pair(side, side));
+        ExpectToSurviveDamage(code, text);
     }
+}
+
+TEST(DataMatrix, TakesAGivenSizeOrNone) {
+    const struct {
+        int width, height, capacity;
+    } sizes[] = {{18, 8, 5},   {32, 8, 10},  {26, 12, 16}, {36, 12, 22},
+                 {36, 16, 32}, {48, 16, 49}, {32, 32, 62}};
+    std::mt19937 random(10);
+    for (const auto& [width, height, capacity] : sizes) {
+        SCOPED_TRACE(capacity);
+        const std::string full = RandomText(random, {ByteRange('!', '/'), ByteRange(':', '~')}, capacity);
+        for (const std::string& text : {full, full.substr(0, 1)}) {
+            const DataMatrixSymbol code = DataMatrixEncoder(text, {width, height}).value();
+            ASSERT_EQ(std::pair(code.width, code.height), std::pair(width, height));
+            ExpectToSurviveDamage(code, text);
+        }
+        EXPECT_FALSE(DataMatrixEncoder(full + 'x', {width, height}));
+    }
+    EXPECT_FALSE(DataMatrixEncoder("AB", {8, 18}));
+    EXPECT_FALSE(DataMatrixEncoder("AB", {.plan = "AC"}));
+    EXPECT_TRUE(DataMatrixEncoder("AB", {.plan = "AA"}));
 }
 
 // A scanner stops at the first pad, so it cannot vouch for the others.
 TEST(DataMatrix, PadsAsTheStandardDoes) {
     const Codewords codewords{66, 129, 70, 138, 234, 82, 82, 95};
-    const auto area = data_matrix::PlaceCodewords(codewords, 8);
+    const auto area = data_matrix::PlaceCodewords(codewords, 8, 8);
     const DataMatrixSymbol code = DataMatrixEncoder("A").value();
     for (int i = 0; i < 64; ++i) EXPECT_EQ(code.IsDark(1 + i % 8, 1 + i / 8), area[i] != 0) << i;
 }

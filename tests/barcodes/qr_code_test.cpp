@@ -79,7 +79,8 @@ TEST(QRCode, ScansWithAsMuchDamageAsItCanCorrect) {
         std::for_each_n(all.rbegin(), (all.size() - data.size()) / 2,
                         [](std::uint8_t& word) { word ^= 0xFF; });
         const Modules modules = UnmaskedSymbol(version, 1, all).WithMask(version % kMaskCount);
-        const BarcodeResult symbol = Square(SideOf(version), [&](int x, int y) { return modules[y][x]; });
+        const BarcodeResult symbol =
+            Grid(SideOf(version), SideOf(version), [&](int x, int y) { return modules[y][x]; });
         EXPECT_TRUE(ReadBack(symbol, kAlone).text == text) << version;
     }
 }
@@ -113,7 +114,7 @@ TEST(QRCode, TakesTheMaskWithTheLowestPenalty) {
         for (int mask = 0; mask < kMaskCount; ++mask) {
             ASSERT_TRUE(code.Encode(0, version, false, mask, text));
             const auto isDark = [&](int x, int y) { return code.IsDark(x, y); };
-            EXPECT_EQ(ReadBack(Square(code.Side(), isDark), kAlone).text, text);
+            EXPECT_EQ(ReadBack(Grid(code.Side(), code.Side(), isDark), kAlone).text, text);
             Modules modules(code.Side());
             for (int y = 0; y < code.Side(); ++y) {
                 for (int x = 0; x < code.Side(); ++x) modules[y][x] = isDark(x, y);

@@ -18,10 +18,10 @@ BarcodeResult Matrix(std::string_view name, std::string_view text, const MatrixO
     return symbol;
 }
 
-BarcodeResult Square(int side, const std::function<bool(int x, int y)>& isDark) {
-    BarcodeResult symbol{2.0 * side, 2.0 * side};
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
+BarcodeResult Grid(int columns, int rows, const std::function<bool(int x, int y)>& isDark) {
+    BarcodeResult symbol{2.0 * columns, 2.0 * rows};
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
             if (isDark(x, y)) symbol.path.AddRect(2 * x, 2 * y, 2, 2);
         }
     }

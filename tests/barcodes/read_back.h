@@ -13,8 +13,8 @@ namespace test {
 BarcodeResult Linear(std::string_view name, std::string_view text, const LinearOptions& options = {});
 BarcodeResult Matrix(std::string_view name, std::string_view text, const MatrixOptions& options = {});
 
-// A square of modules of two pixels.
-BarcodeResult Square(int side, const std::function<bool(int x, int y)>& isDark);
+// Modules of two pixels.
+BarcodeResult Grid(int columns, int rows, const std::function<bool(int x, int y)>& isDark);
 
 void Paint(platform::Bitmap& paper, const BarcodeResult& symbol, int x, int y);
 

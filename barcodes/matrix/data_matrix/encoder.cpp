@@ -12,21 +12,29 @@ namespace {
 using namespace BarcodeLib;
 
 struct SymbolSize {
-    int side;
-    int regionSide;  // With the region's finder and timing patterns.
+    int width;
+    int height;
+    int regionWidth;  // With the region's finder and timing patterns.
     int dataCapacity;
     int blocks;
     int checkWordsPerBlock;
+
+    // Regions are square, but in the rectangles, which are one region high.
+    int RegionHeight() const { return std::min(regionWidth, height); }
 };
 
-// The standard has six rectangles too, but every text that fits one fits a square.
+// The rectangles come last, so they are taken only when asked for.
 constexpr SymbolSize kSizes[] = {
-    {10, 10, 3, 1, 5},     {12, 12, 5, 1, 7},      {14, 14, 8, 1, 10},     {16, 16, 12, 1, 12},
-    {18, 18, 18, 1, 14},   {20, 20, 22, 1, 18},    {22, 22, 30, 1, 20},    {24, 24, 36, 1, 24},
-    {26, 26, 44, 1, 28},   {32, 16, 62, 1, 36},    {36, 18, 86, 1, 42},    {40, 20, 114, 1, 48},
-    {44, 22, 144, 1, 56},  {48, 24, 174, 1, 68},   {52, 26, 204, 2, 42},   {64, 16, 280, 2, 56},
-    {72, 18, 368, 4, 36},  {80, 20, 456, 4, 48},   {88, 22, 576, 4, 56},   {96, 24, 696, 4, 68},
-    {104, 26, 816, 6, 56}, {120, 20, 1050, 6, 68}, {132, 22, 1304, 8, 62}, {144, 24, 1558, 10, 62},
+    {10, 10, 10, 3, 1, 5},       {12, 12, 12, 5, 1, 7},       {14, 14, 14, 8, 1, 10},
+    {16, 16, 16, 12, 1, 12},     {18, 18, 18, 18, 1, 14},     {20, 20, 20, 22, 1, 18},
+    {22, 22, 22, 30, 1, 20},     {24, 24, 24, 36, 1, 24},     {26, 26, 26, 44, 1, 28},
+    {32, 32, 16, 62, 1, 36},     {36, 36, 18, 86, 1, 42},     {40, 40, 20, 114, 1, 48},
+    {44, 44, 22, 144, 1, 56},    {48, 48, 24, 174, 1, 68},    {52, 52, 26, 204, 2, 42},
+    {64, 64, 16, 280, 2, 56},    {72, 72, 18, 368, 4, 36},    {80, 80, 20, 456, 4, 48},
+    {88, 88, 22, 576, 4, 56},    {96, 96, 24, 696, 4, 68},    {104, 104, 26, 816, 6, 56},
+    {120, 120, 20, 1050, 6, 68}, {132, 132, 22, 1304, 8, 62}, {144, 144, 24, 1558, 10, 62},
+    {18, 8, 18, 5, 1, 7},        {32, 8, 16, 10, 1, 11},      {26, 12, 26, 16, 1, 14},
+    {36, 12, 18, 22, 1, 18},     {36, 16, 18, 32, 1, 24},     {48, 16, 24, 49, 1, 28},
 };
 
 constexpr GaloisField kField(0x12D);
@@ -84,26 +92,28 @@ void AddErrorCorrection(Codewords& codewords, const SymbolSize& size) {
 
 // Cuts the data area into regions and frames each: solid left and below, dotted right and above.
 std::vector<std::uint8_t> BuildGrid(const Codewords& codewords, const SymbolSize& size) {
-    const int inner = size.regionSide - 2;
-    const int regions = size.side / size.regionSide;
-    const int areaSide = regions * inner;
-    const std::vector<std::uint8_t> area = data_matrix::PlaceCodewords(codewords, areaSide);
+    const int innerWidth = size.regionWidth - 2;
+    const int innerHeight = size.RegionHeight() - 2;
+    const int regionsAcross = size.width / size.regionWidth;
+    const int areaWidth = regionsAcross * innerWidth;
+    const int areaHeight = size.height / size.RegionHeight() * innerHeight;
+    const std::vector<std::uint8_t> area = data_matrix::PlaceCodewords(codewords, areaWidth, areaHeight);
 
-    std::vector<std::uint8_t> grid(size.side * size.side);
-    int areaRow = areaSide;
-    for (int y = 0; y < size.side; ++y) {
-        const auto row = grid.begin() + y * size.side;
-        const int yInRegion = y % size.regionSide;
-        if (yInRegion == 0 || yInRegion > inner) {
-            for (int x = 0; x < size.side; ++x) row[x] = yInRegion == 0 || x % 2 == 0;
+    std::vector<std::uint8_t> grid(size.width * size.height);
+    int areaRow = areaHeight;
+    for (int y = 0; y < size.height; ++y) {
+        const auto row = grid.begin() + y * size.width;
+        const int yInRegion = y % size.RegionHeight();
+        if (yInRegion == 0 || yInRegion > innerHeight) {
+            for (int x = 0; x < size.width; ++x) row[x] = yInRegion == 0 || x % 2 == 0;
             continue;
         }
         --areaRow;
-        for (int region = 0; region < regions; ++region) {
-            const auto left = row + region * size.regionSide;
+        for (int region = 0; region < regionsAcross; ++region) {
+            const auto left = row + region * size.regionWidth;
             left[0] = 1;
-            std::copy_n(area.begin() + areaRow * areaSide + region * inner, inner, left + 1);
-            left[inner + 1] = y % 2 == 0;
+            std::copy_n(area.begin() + areaRow * areaWidth + region * innerWidth, innerWidth, left + 1);
+            left[innerWidth + 1] = y % 2 == 0;
         }
     }
     return grid;
@@ -111,10 +121,15 @@ std::vector<std::uint8_t> BuildGrid(const Codewords& codewords, const SymbolSize
 
 }  // namespace
 
-std::optional<DataMatrixSymbol> DataMatrixEncoder(std::string_view text) {
+std::optional<DataMatrixSymbol> DataMatrixEncoder(std::string_view text, const DataMatrixOptions& options) {
+    if (options.plan.find_first_not_of('A') != std::string_view::npos) return std::nullopt;
+
     Codewords codewords = EncodeAscii(text);
-    const auto* size = std::ranges::find_if(
-        kSizes, [&](const SymbolSize& s) { return s.dataCapacity >= std::ssize(codewords); });
+    const bool anySize = options.width == 0 && options.height == 0;
+    const auto* size = std::ranges::find_if(kSizes, [&](const SymbolSize& s) {
+        const bool wanted = anySize || (s.width == options.width && s.height == options.height);
+        return wanted && s.dataCapacity >= std::ssize(codewords);
+    });
     if (size == std::end(kSizes)) {
         std::fputs("Cannot find suitable size, barcode too long\n", stderr);
         return std::nullopt;
@@ -123,7 +138,8 @@ std::optional<DataMatrixSymbol> DataMatrixEncoder(std::string_view text) {
     const int dataCount = static_cast<int>(codewords.size());
     Pad(codewords, size->dataCapacity);
     AddErrorCorrection(codewords, *size);
-    return DataMatrixSymbol{.side = size->side,
+    return DataMatrixSymbol{.width = size->width,
+                            .height = size->height,
                             .grid = BuildGrid(codewords, *size),
                             .dataCount = dataCount,
                             .dataCapacity = size->dataCapacity,
