@@ -117,13 +117,13 @@ int Code128Encoder::ValueInSetB(char32_t code) {
 }
 
 std::string Code128Encoder::Encode(std::string& text, bool /*addCheck*/) const {
-    const std::u32string decoded = UTF8ToUnicode(text);
-    const bool malformed = decoded.empty() && !text.empty();
-    if (malformed || !std::ranges::all_of(decoded, &Takes)) throw "[Code128] Invalid text char.";
-
     std::u32string codes;
     std::string shown;
-    for (const char32_t code : decoded) {
+    for (std::string_view rest = text; !rest.empty();) {
+        char32_t code = 0;
+        const std::size_t length = DecodeUtf8Char(rest, code);
+        if (length == 0 || !Takes(code)) throw "[Code128] Invalid text char.";
+        rest.remove_prefix(length);
         if (code == kOpenMark || code == kCloseMark) {
             shown += code == kOpenMark ? '(' : ')';
         } else {
