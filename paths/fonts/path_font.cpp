@@ -86,22 +86,31 @@ GlyphRun PathFont::GetGlyphRun(std::u32string_view text, GlyphStyle style) const
     return run;
 }
 
+bool PathFont::AppendText(const TextLayoutOptions& options, const Rect& box, std::string_view text,
+                          double lineHeight, double size, PathData& out) const {
+    if (!text.data()) return Fail("text can't be NULL.");
+    if (text.empty() || text.front() == '\0') return Fail("text can't be empty.");
+    const std::u32string codePoints = UTF8ToUnicode(text);
+    if (codePoints.empty()) return Fail("UTF8ToUnicode failed.");
+
+    LayoutGlyphs(GetGlyphRun(codePoints), lineHeight, options, box, size, out);
+    return true;
+}
+
 bool PathFont::LayoutText(const TextLayoutOptions& options, const Rect& box, std::string_view text,
                           double size, PathData& out) const {
     const std::optional<double> lineHeight = GetLineHeight();
     if (!lineHeight) return false;
     if (*lineHeight <= 0) return Fail("m_pFace->size->metrics.height <= 0.0.");
-    if (!text.data()) return Fail("text can't be NULL.");
-    if (text.empty()) return Fail("text can't be empty.");
-    const std::u32string codePoints = UTF8ToUnicode(text);
-    if (codePoints.empty()) return Fail("UTF8ToUnicode failed.");
-
-    LayoutGlyphs(GetGlyphRun(codePoints), *lineHeight, options, box, size, out);
-    return true;
+    return AppendText(options, box, text, *lineHeight, size, out);
 }
 
 bool PathFont::TextToPath(double x, double y, std::string_view text, double size, PathData& out) const {
-    return LayoutText({}, {x, y}, text, size, out);
+    const std::optional<double> lineHeight = GetLineHeight();
+    if (!lineHeight) return false;
+    // A face without a line height gives nothing to scale by, so its glyphs keep their size.
+    if (*lineHeight <= 0) return AppendText({}, {x, y}, text, 1, 1, out);
+    return AppendText({}, {x, y}, text, *lineHeight, size, out);
 }
 
 }  // namespace PathLib

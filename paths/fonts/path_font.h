@@ -41,6 +41,8 @@ public:
 private:
     bool Adopt(std::unique_ptr<Face> face);
     bool Fail(std::string_view reason) const;
+    bool AppendText(const TextLayoutOptions& options, const Rect& box, std::string_view text,
+                    double lineHeight, double size, PathData& out) const;
 
     const int m_pixelSize;
 

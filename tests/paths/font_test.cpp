@@ -68,6 +68,26 @@ TEST(Font, SaysWhyItFails) {
     EXPECT_FALSE(font.GetGlyphPath('i'));
 }
 
+TEST(Font, WithoutALineHeightSetsTextUnscaledAndLaysOutNone) {
+    // A table's entry in the directory holds its tag, its checksum and its offset.
+    std::string file = test::ReadFile(test::kMonoFontFile);
+    const auto erase = [&](const char* table, int first, int count) {
+        std::size_t offset = 0;
+        for (const unsigned char byte : file.substr(file.find(table) + 8, 4)) offset = offset << 8 | byte;
+        file.replace(offset + first, count, count, '\0');
+    };
+    erase("hhea", 4, 6);  // The ascents, descents and line gaps.
+    erase("OS/2", 68, 10);
+
+    PathFont font(1000);
+    ASSERT_TRUE(font.LoadFromMemory(platform::AsBytes(file)));
+    PathData path;
+    EXPECT_FALSE(font.LayoutText({}, {}, "H", 10, path));
+    EXPECT_EQ(font.LastError(), "m_pFace->size->metrics.height <= 0.0.");
+    EXPECT_TRUE(font.TextToPath(0, 0, "H", 10, path));
+    EXPECT_TRUE(path == font.GetGlyphPath('H')->path);
+}
+
 TEST(FontMap, FallsBackToTheDefaultUntilThatIsReplaced) {
     const std::string file = test::ReadFile(test::kMonoFontFile);
     PathFontMap map;
