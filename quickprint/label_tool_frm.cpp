@@ -41,7 +41,7 @@ TFrmLabelTool::TFrmLabelTool(wxWindow* host, std::string dataSource)
     : wxDialog(host, wxID_ANY, L"快速打印工具", wxDefaultPosition, wxDefaultSize, kFrameStyle),
       m_host(host),
       m_dataSource(std::move(dataSource)),
-      m_folder(FromUtf8(platform::DocumentsFolder().native())) {
+      m_folder(ToWx(platform::DocumentsFolder().native())) {
     WriteHeaderRow(m_workbook, m_dataSource);
 
     SetFont(FontOf(L"微软雅黑", 14));

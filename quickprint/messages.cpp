@@ -52,7 +52,7 @@ void Guarded(wxWindow* parent, const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& error) {
-        ShowError(parent, FromUtf8(error.what()));
+        ShowError(parent, ToWx(error.what()));
     }
 }
 

@@ -4,15 +4,11 @@
 #include <wx/window.h>
 
 #include <functional>
-#include <string_view>
 
 #include "platform/spreadsheet/workbook.h"
+#include "platform/window/wx_text.h"
 
 namespace quickprint {
-
-inline wxString FromUtf8(std::string_view text) {
-    return wxString::FromUTF8(text.data(), text.size());
-}
 
 void ShowMessage(wxWindow* parent, const wxString& text);
 void ShowError(wxWindow* parent, const wxString& text);

@@ -49,14 +49,14 @@ std::optional<std::string> AskNumberFormat(wxWindow* parent, const platform::Wor
     }
     list->Bind(wxEVT_LISTBOX, [&](wxCommandEvent& event) {
         if (event.GetSelection() != wxNOT_FOUND)
-            code->SetValue(FromUtf8(kUsualFormats[event.GetSelection()].code));
+            code->SetValue(ToWx(kUsualFormats[event.GetSelection()].code));
     });
     code->Bind(wxEVT_TEXT, [&](wxCommandEvent&) {
         const auto text = workbook.PreviewFormat(sample, code->GetValue().utf8_string());
-        preview->SetLabelText(text ? L"示例：" + FromUtf8(*text) : wxString(L"格式代码无效"));
+        preview->SetLabelText(text ? L"示例：" + ToWx(*text) : wxString(L"格式代码无效"));
         accept->Enable(text.has_value());
     });
-    code->SetValue(FromUtf8(current));
+    code->SetValue(ToWx(current));
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(accept, wxSizerFlags().Border(wxRIGHT));

@@ -16,7 +16,7 @@ constexpr int kSpareColumns = 26;
 constexpr std::size_t kMaxDrawnCharacters = 256;
 constexpr int kTextMargin = 3;
 
-int ToWx(platform::CellAlignment alignment) {
+int AlignmentFlag(platform::CellAlignment alignment) {
     constexpr int kFlags[] = {wxALIGN_LEFT, wxALIGN_CENTRE, wxALIGN_RIGHT};
     return kFlags[static_cast<int>(alignment)];
 }
@@ -38,7 +38,7 @@ bool SheetTable::Reach(platform::CellPosition cell) {
 }
 
 wxString SheetTable::GetValue(int row, int column) {
-    return FromUtf8(m_workbook.EditText({row, column}));
+    return ToWx(m_workbook.EditText({row, column}));
 }
 
 void SheetTable::SetValue(int row, int column, const wxString& typed) {
@@ -55,7 +55,7 @@ wxGridCellAttr* SheetTable::GetAttr(int row, int column, wxGridCellAttr::wxAttrK
     if (look.bold) font.MakeBold();
     if (look.italic) font.MakeItalic();
     auto* attr = new wxGridCellAttr(wxColour(look.textColour), wxColour(look.fill.value_or(0xFFFFFF)), font,
-                                    ToWx(look.alignment), wxALIGN_CENTRE);
+                                    AlignmentFlag(look.alignment), wxALIGN_CENTRE);
     if (const auto& merge = look.merge) {
         // The grid wants a merged cell's size at its corner, and the way to the corner elsewhere.
         if (merge->Corner() == platform::CellPosition{row, column})
@@ -79,7 +79,7 @@ wxSize DisplayTextRenderer::GetBestSize(wxGrid&, wxGridCellAttr& attr, wxDC& dc,
 }
 
 wxString DisplayTextRenderer::TextOf(int row, int column) const {
-    wxString text = FromUtf8(m_workbook.DisplayText({row, column})).Left(kMaxDrawnCharacters);
+    wxString text = ToWx(m_workbook.DisplayText({row, column})).Left(kMaxDrawnCharacters);
     // Rows are one line high.
     for (auto character : text)
         if (character < ' ') character = ' ';

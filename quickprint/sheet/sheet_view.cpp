@@ -12,7 +12,7 @@ namespace quickprint {
 namespace {
 
 void WriteClipboard(std::string_view text) {
-    if (const wxClipboardLocker open; !!open) wxTheClipboard->SetData(new wxTextDataObject(FromUtf8(text)));
+    if (const wxClipboardLocker open; !!open) wxTheClipboard->SetData(new wxTextDataObject(ToWx(text)));
 }
 
 std::string ReadClipboard() {
@@ -73,7 +73,7 @@ void SheetView::Reload() {
     // The pages are empty: every tab shows its sheet in the one grid.
     for (const std::string& name : m_workbook.SheetNames())
         m_tabs->AddPage(new wxWindow(m_tabs, wxID_ANY, {0, 0}, {1, 1}),
-                        wxControl::EscapeMnemonics(FromUtf8(name)));
+                        wxControl::EscapeMnemonics(ToWx(name)));
     m_tabs->ChangeSelection(m_workbook.ActiveSheet());
     Layout();
     SetFocus();

@@ -10,7 +10,7 @@
 #include "platform/system/shared_library.h"
 #include "shell/app/command_line.h"
 #include "shell/app/settings.h"
-#include "shell/bridge/bridge_result.h"
+#include "shell/bridge_result.h"
 #include "shell/library/image_gallery.h"
 #include "shell/library/label_library.h"
 #include "shell/machine/queries.h"

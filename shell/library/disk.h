@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/bridge/bridge_result.h"
+#include "shell/bridge_result.h"
 
 // Questions to the file system, where an error means no.
 bool Exists(const std::filesystem::path& path);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/base/bytes.h"
-#include "shell/bridge/bridge_result.h"
+#include "shell/bridge_result.h"
 
 // The flat folder of pictures that the page uploads once and then places into labels. A change answers
 // with the new listing.

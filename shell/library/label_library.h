@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/base/bytes.h"
-#include "shell/bridge/bridge_result.h"
+#include "shell/bridge_result.h"
 
 namespace PathLib {
 class PathFontMap;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/bridge/bridge_result.h"
+#include "shell/bridge_result.h"
 
 // Rules for the names that the page gives to categories and labels, applied in a chain. The first one
 // broken decides the answer:

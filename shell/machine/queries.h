@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/bridge/bridge_result.h"
+#include "shell/bridge_result.h"
 
 // What the page may learn about the machine. None of these fails: trouble gives an empty list.
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "label/document.h"
-#include "shell/bridge/bridge_result.h"
+#include "shell/bridge_result.h"
 #include "shell/printing/print_request.h"
 
 // What all print jobs share.

@@ -4,7 +4,7 @@
 #include <future>
 #include <list>
 
-#include "shell/bridge/bridge_result.h"
+#include "shell/bridge_result.h"
 
 // Runs each print job on a thread of its own, and outlives them all: its destruction waits for the jobs,
 // so it must go before whatever they use. One thread owns it.

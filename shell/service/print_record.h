@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/bridge/bridge_result.h"
+#include "shell/bridge_result.h"
 #include "shell/printing/print_request.h"
 #include "shell/service/web_service.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/process/process.h"
-#include "shell/bridge/bridge_result.h"
+#include "shell/bridge_result.h"
 
 // The print service is a separate product that runs beside this one and shares its printer settings.
 

@@ -8,7 +8,7 @@
 #include "shell/app/module_version.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/pictures.h"
-#include "shell/windows/wx_text.h"
+#include "platform/window/wx_text.h"
 
 CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, ToWx(u"关于 Tessaly")) {
     auto* name = new wxStaticText(this, wxID_ANY, wxString(kProductName) + " " + GetModuleVersion().Text());

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/base/ascii.h"
-#include "shell/windows/wx_text.h"
+#include "platform/window/wx_text.h"
 
 std::optional<std::string> PickColour(wxWindow* parent, const std::string& current) {
     const long rgb = current.starts_with('#') ? std::strtol(current.c_str() + 1, nullptr, 16) : 0;

@@ -6,7 +6,7 @@
 
 #include "shell/windows/message_box.h"
 #include "shell/windows/progress_bar.h"
-#include "shell/windows/wx_text.h"
+#include "platform/window/wx_text.h"
 
 CDownloadDlg::CDownloadDlg(wxTopLevelWindow* parent, const ServiceInstaller& installer)
     : wxDialog(parent, wxID_ANY, ToWx(u"下载")),

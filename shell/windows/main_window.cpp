@@ -13,7 +13,7 @@
 #include "shell/windows/pictures.h"
 #include "shell/windows/quick_print_tool.h"
 #include "shell/windows/splash.h"
-#include "shell/windows/wx_text.h"
+#include "platform/window/wx_text.h"
 
 namespace {
 

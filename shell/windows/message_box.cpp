@@ -2,7 +2,7 @@
 
 #include <wx/msgdlg.h>
 
-#include "shell/windows/wx_text.h"
+#include "platform/window/wx_text.h"
 
 void ShowMessage(std::u16string_view text, wxWindow* parent) {
     wxMessageDialog box(parent, ToWx(text), kProductName, wxOK | wxICON_NONE);

@@ -7,7 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "shell/printing/printer_options.h"
-#include "shell/windows/wx_text.h"
+#include "platform/window/wx_text.h"
 
 namespace {
 

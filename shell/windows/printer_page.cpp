@@ -9,7 +9,7 @@
 #include "shell/printing/printer_options.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/printer_map.h"
-#include "shell/windows/wx_text.h"
+#include "platform/window/wx_text.h"
 
 namespace {
 

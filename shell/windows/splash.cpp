@@ -7,7 +7,7 @@
 #include "shell/windows/message_box.h"
 #include "shell/windows/pictures.h"
 #include "shell/windows/quick_print_tool.h"
-#include "shell/windows/wx_text.h"
+#include "platform/window/wx_text.h"
 
 namespace {
 

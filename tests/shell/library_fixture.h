@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/bridge/bridge_result.h"
+#include "shell/bridge_result.h"
 #include "tests/support/files.h"
 
 namespace test {

@@ -6,6 +6,8 @@
 
 #include "platform/base/unicode.h"
 
+namespace platform {
+
 // wxString reads a plain `const char*` by the locale, which need not be UTF-8. These never do.
 
 inline wxString ToWx(std::string_view utf8) {
@@ -13,5 +15,9 @@ inline wxString ToWx(std::string_view utf8) {
 }
 
 inline wxString ToWx(std::u16string_view text) {
-    return ToWx(platform::ToUtf8(text));
+    return ToWx(ToUtf8(text));
 }
+
+}  // namespace platform
+
+using platform::ToWx;
