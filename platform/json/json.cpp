@@ -6,8 +6,43 @@
 #include <memory>
 
 namespace platform {
+namespace {
 
-std::optional<Json::Value> ParseJson(std::string_view text) {
+// Never too few: each inner value follows a bracket or a comma outside the strings.
+std::size_t CountValues(std::string_view text) {
+    std::size_t count = 0;
+    bool inString = false;
+    bool hasComment = false;  // whose quotation marks could hide anything behind them
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\') ++at;
+            inString = c != '"';
+        } else {
+            hasComment |= c == '/';
+            inString = c == '"' && !hasComment;
+            count += c == ',' || c == '[' || c == '{';
+        }
+    }
+    return count;
+}
+
+// The library's writer that can emit UTF-8 also opens a member's array or object on a line of its own.
+std::string OpenOnSameLine(std::string_view text) {
+    constexpr std::string_view kBreak = " : \n";
+    std::string joined;
+    for (std::size_t at; (at = text.find(kBreak)) != text.npos;) {
+        joined.append(text.substr(0, at)).append(" : ");
+        text.remove_prefix(text.find_first_of("[{", at));
+    }
+    return joined.append(text);
+}
+
+}  // namespace
+
+std::optional<Json::Value> ParseJson(std::string_view text, std::size_t maxValues) {
+    if (text.size() > maxValues && CountValues(text) > maxValues) return std::nullopt;
+
     static const Json::CharReaderBuilder builder = [] {
         Json::CharReaderBuilder strict;
         strict["collectComments"] = false;
@@ -34,7 +69,8 @@ std::string StyledJson(const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "   ";
     builder["emitUTF8"] = true;
-    return Json::writeString(builder, value) + '\n';
+    builder["commentStyle"] = "None";  // or short arrays would not stay on one line
+    return OpenOnSameLine(Json::writeString(builder, value)) + '\n';
 }
 
 }  // namespace platform
