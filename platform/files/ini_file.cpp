@@ -43,8 +43,9 @@ std::string Heading(std::string_view section) {
 
 // The lines under a heading, without the blank ones at their end.
 std::optional<std::ranges::subrange<Lines::iterator>> FindSection(Lines& lines, std::string_view heading) {
-    const auto found =
-        std::ranges::find_if(lines, [&](std::string_view line) { return Trim(line).starts_with(heading); });
+    const auto found = std::ranges::find_if(lines, [wanted = AsciiLowerCase(heading)](std::string_view line) {
+        return AsciiLowerCase(Trim(line)).starts_with(wanted);
+    });
     if (found == lines.end()) return std::nullopt;
     auto end = std::find_if(found + 1, lines.end(),
                             [](std::string_view line) { return Trim(line).starts_with('['); });

@@ -11,8 +11,8 @@ namespace platform {
 // A UTF-8 settings file of "[section]" and "key=value" lines. Every call reads the disk afresh and
 // every change replaces the file atomically, so other threads and programs may read it at any time.
 //
-// Any text is a good section name: brackets, control characters and "%" are stored as %XX. Section
-// names are compared exactly, keys without regard to case.
+// Any text is a good section name: brackets, control characters and "%" are stored as %XX. Sections
+// and keys are found without regard to case, as the spooler finds the printers that sections are named after.
 class IniFile {
 public:
     struct Setting {

@@ -44,7 +44,7 @@ BridgeResult LabelLibrary::DeleteClass(Name category) const {
 
     const fs::path folder = Folder(category);
     if (!Exists(folder)) return BridgeResult::Failure(u"类别不存在！");
-    if (!EnumLabelFiles(folder).empty()) return BridgeResult::Failure(u"该类别下存在标签，不能删除！");
+    if (HoldsLabels(folder)) return BridgeResult::Failure(u"该类别下存在标签，不能删除！");
     if (!DeletePathRecursive(folder)) return BridgeResult::Failure(u"类别目录删除失败！");
     return BridgeResult::Success();
 }

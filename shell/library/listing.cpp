@@ -56,6 +56,13 @@ Listing EnumImageFiles(const std::filesystem::path& gallery) {
     return Sorted(ListFolder(gallery, EntryKind::File, IsPictureName));
 }
 
+bool HoldsLabels(const std::filesystem::path& category) {
+    const auto isLabel = [](std::string_view name) {
+        return platform::AsciiLowerCase(name).ends_with(kLabelExtension);
+    };
+    return !ListFolder(category, EntryKind::File, isLabel).empty();
+}
+
 std::string AddressPart(std::u16string_view name) {
     std::u16string encoded;
     UrlEncode(name, encoded);

@@ -21,6 +21,9 @@ Listing EnumCategories(const std::filesystem::path& root);
 Listing EnumLabelFiles(const std::filesystem::path& category);
 Listing EnumImageFiles(const std::filesystem::path& gallery);
 
+// Also sees a label that is not listed because its extension is in capitals, as one from Windows may be.
+bool HoldsLabels(const std::filesystem::path& category);
+
 // A name as it stands in an address.
 std::string AddressPart(std::u16string_view name);
 

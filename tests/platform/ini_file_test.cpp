@@ -16,7 +16,7 @@ TEST(IniFile, ReadsAndKeepsWhatAPersonWrote) {
                     "Path=\"/opt/a b\"\r\n\r\n[Other] ; a remark\nCount=12 labels\nWord=yes");
     const IniFile file(folder / "a.ini");
     EXPECT_EQ(file.Get("Settings", "Site"), "https://a.example/?x=1");
-    EXPECT_EQ(file.Get("Settings", "Path"), "/opt/a b");
+    EXPECT_EQ(file.Get("SETTINGS", "Path"), "/opt/a b");
     EXPECT_EQ(file.GetInt("Other", "Count"), 12);
     EXPECT_EQ(file.GetInt("Other", "Word", 7), 0);
     EXPECT_EQ(file.GetInt("Settings", "Count", 7), 7);
@@ -30,7 +30,6 @@ TEST(IniFile, ReadsAndKeepsWhatAPersonWrote) {
 
 TEST(IniFile, EveryNameGetsASectionOfItsOwn) {
     const std::string names[] = {"P",
-                                 "p",
                                  "P ",
                                  " P",
                                  "P]",

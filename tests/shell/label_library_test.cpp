@@ -54,6 +54,9 @@ TEST_F(Library, ALabelKeepsItsBytesAndItsThumbnailThroughItsLife) {
     EXPECT_EQ(Said(m_library.MoveLabel(u"新", longest, u"物流")), "0 成功");
     EXPECT_EQ(Said(m_library.CopyLabel(User, u"物流", longest, u"物流", longest + u"2")), "0 成功");
     EXPECT_EQ(Said(m_library.DeleteLabel(u"物流", longest)), "0 成功");
+    WriteFile(m_user / "新/OLD.KDWX", "not listed, but somebody's work");
+    EXPECT_EQ(Said(m_library.DeleteClass(u"新")), "500 该类别下存在标签，不能删除！");
+    fs::remove(m_user / "新/OLD.KDWX");
     EXPECT_EQ(Said(m_library.DeleteClass(u"新")), "0 成功");
     EXPECT_EQ(m_library.IsLabelExist(u"物流", longest).data, 0);
     EXPECT_EQ(m_library.IsLabelExist(u"物流", longest + u"2").data, 1);
