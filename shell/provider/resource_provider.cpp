@@ -8,6 +8,9 @@
 
 namespace {
 
+// The body is read on the window's thread, and a print request has nine values.
+constexpr std::size_t kMaxPostedValues = 10'000;
+
 // Pages of every origin may use these addresses.
 ResourceResponse Response(std::string mimeType, platform::Bytes body) {
     return {
@@ -65,13 +68,15 @@ bool RequestDumpResourceProvider::ServePrint(const ResourceRequest& request, con
         respond(PreflightResponse());
         return true;
     }
-    const auto body = request.method == "POST" ? platform::ParseJson(request.body) : std::nullopt;
+    if (request.method != "POST") return false;
+    const auto body = platform::ParseJson(request.body, kMaxPostedValues);
     if (!body || !(body->isObject() || body->isNull())) return false;
 
     const auto answer = [respond](const BridgeResult& result) { respond(PrintResponse(result.ToJson())); };
     if (auto print = ReadPostedPrint(*body)) {
-        m_sources.workers.Start(std::bind_front(PrintLabelLocal, std::move(*print), m_sources.printing),
-                                answer);
+        // A page need not wait for each answer to get its labels in order.
+        m_sources.workers.StartInTurn(std::bind_front(PrintLabelLocal, std::move(*print), m_sources.printing),
+                                      answer);
     } else {
         answer(BridgeResult::BadArguments());
     }

@@ -27,16 +27,34 @@ TEST(PrintWorkers, JobsRunSideBySideAndAreAllAnsweredBeforeTheEnd) {
     EXPECT_THAT(answers, testing::ElementsAre("0 成功", "500 失败"));
 }
 
+TEST(PrintWorkers, JobsInTurnKeepTheirOrderAlsoAfterAPause) {
+    std::string done, expected;
+    PrintWorkers workers;
+    for (int i = 0; i < 300; ++i) {
+        const auto job = [i] { return i % 7 ? BridgeResult{i} : throw std::bad_alloc(); };
+        workers.StartInTurn(job,
+                            [&](const BridgeResult& result) { done += std::to_string(result.ret) + " "; });
+        expected += std::to_string(i % 7 ? i : 500) + " ";
+        if (i % 100 == 99) workers.Wait();
+    }
+    EXPECT_EQ(done, expected);
+}
+
 TEST(PrintWorkers, AJobWithoutAThreadIsAnsweredToo) {
     const auto startWithNoRoomForAStack = [] {
         pthread_attr_t attributes;
         pthread_attr_init(&attributes);
         pthread_attr_setstacksize(&attributes, std::size_t{1} << 60);
         pthread_setattr_default_np(&attributes);
-        PrintWorkers().Start([] { return BridgeResult::Success(); },
-                             [](const BridgeResult& result) { std::_Exit(result.ret == 500 ? 0 : 1); });
+        int failures = 0;
+        PrintWorkers workers;
+        for (const auto start : {&PrintWorkers::Start, &PrintWorkers::StartInTurn}) {
+            (workers.*start)([] { return BridgeResult::Success(); },
+                             [&](const BridgeResult& result) { failures += result.ret == 500; });
+        }
+        std::_Exit(failures);
     };
-    EXPECT_EXIT(startWithNoRoomForAStack(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(startWithNoRoomForAStack(), testing::ExitedWithCode(2), "");
 }
 
 }  // namespace
