@@ -99,6 +99,8 @@ BrowserEngine::~BrowserEngine() {
         if (GtkWidget* view = popup.Widget()) gtk_widget_destroy(gtk_widget_get_toplevel(view));
     }
     gtk_widget_destroy(GTK_WIDGET(m_state->mainView.get()));
+    // No loop is left to tell the display that the windows are gone, and the exit may take a while.
+    gdk_display_flush(gdk_display_get_default());
 }
 
 Browser BrowserEngine::MainBrowser() const {

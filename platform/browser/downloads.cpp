@@ -16,6 +16,7 @@ void AskForDestination(WebKitDownload* download, const std::filesystem::path& pr
         gtk_file_chooser_dialog_new("另存为", WindowOf(download), GTK_FILE_CHOOSER_ACTION_SAVE, "取消(_C)",
                                     GTK_RESPONSE_CANCEL, "保存(_S)", GTK_RESPONSE_ACCEPT, nullptr);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "shell/service/version.h"
+
 struct ModuleVersion {
     int major = 0;
     int minor = 0;
     int build = 0;
     std::string md5;  // Of the program file, in upper case.
 
-    // As "5.0.0".
-    std::string Text() const {
-        return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(build);
-    }
+    VersionNumbers Numbers() const { return {major, minor, build}; }
+    std::string Text() const { return VersionText(Numbers()); }
 };
 
 ModuleVersion GetModuleVersion();

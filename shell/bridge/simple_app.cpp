@@ -24,8 +24,7 @@ bool SimpleApp::OnProcessMessageReceived(std::uint64_t browserId, const platform
 
     if (answer.name == message::kGetFontDataResult) {
         DeliverFonts(*callback, answer);
-    } else if (!answer.values
-                    .empty()) {  // An empty answer, such as a cancelled dialog's, only ends the wait.
+    } else if (!answer.values.empty()) {  // A cancelled dialog's empty answer only ends the wait.
         std::vector<platform::ScriptArgument> arguments;
         for (const platform::ProcessMessage::Value& value : answer.values) {
             std::visit([&](const auto& held) { arguments.emplace_back(held); }, value);

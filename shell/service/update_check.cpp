@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string VersionText(const VersionNumbers& version) {
-    return std::to_string(version[0]) + "." + std::to_string(version[1]) + "." + std::to_string(version[2]);
-}
-
 std::string Query(const VersionNumbers& ownVersion) {
     const std::vector<std::string> adapters = GetPhysicalMacList();
     return "/GetUpgrade.ashx?FType=BrixClient&rand=" + Timestamp() + "&FVersion=" + VersionText(ownVersion) +

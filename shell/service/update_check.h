@@ -1,16 +1,13 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <stop_token>
 #include <string>
 
 #include "shell/service/prompter.h"
+#include "shell/service/version.h"
 #include "shell/service/web_service.h"
-
-// Major, minor and build.
-using VersionNumbers = std::array<int, 3>;
 
 struct UpdateOffer {
     VersionNumbers version{};

@@ -5,10 +5,10 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "platform/window/wx_text.h"
 #include "shell/app/module_version.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/pictures.h"
-#include "platform/window/wx_text.h"
 
 CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, ToWx(u"关于 Tessaly")) {
     auto* name = new wxStaticText(this, wxID_ANY, wxString(kProductName) + " " + GetModuleVersion().Text());

@@ -4,9 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "platform/window/wx_text.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/progress_bar.h"
-#include "platform/window/wx_text.h"
 
 CDownloadDlg::CDownloadDlg(wxTopLevelWindow* parent, const ServiceInstaller& installer)
     : wxDialog(parent, wxID_ANY, ToWx(u"下载")),

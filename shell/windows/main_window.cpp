@@ -4,8 +4,10 @@
 #include <wx/menu.h>
 #include <wx/nativewin.h>
 
+#include <typeinfo>
 #include <utility>
 
+#include "platform/window/wx_text.h"
 #include "shell/browser/start_browser.h"
 #include "shell/windows/about_box.h"
 #include "shell/windows/colour_picker.h"
@@ -13,7 +15,6 @@
 #include "shell/windows/pictures.h"
 #include "shell/windows/quick_print_tool.h"
 #include "shell/windows/splash.h"
-#include "platform/window/wx_text.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ const wxSize kRestoredSize(455, 331);  // In dialog units.
 const wxSize kSmallestSize(320, 200);  // Still something to take hold of.
 
 }  // namespace
+
+template <typename Record>
+void CTessalyDlg::ReceiveInTurn(void (CTessalyDlg::*handler)(const Record&)) {
+    Bind(WindowMessage<Record>::kType, [=, this](WindowMessage<Record>& event) {
+        m_dialogs.Show(typeid(Record).name(), std::bind_front(handler, this, event.record));
+    });
+}
 
 CTessalyDlg::CTessalyDlg(CTessalyApp& app)
     : FramelessWindow(kProductName), m_app(app), m_browser(StartBrowser(app, m_handler)) {
@@ -37,12 +45,12 @@ CTessalyDlg::CTessalyDlg(CTessalyApp& app)
     Bind(wxEVT_CHAR_HOOK, &CTessalyDlg::OnKey, this);
     Bind(platform::kCopyDataEvent, &CTessalyDlg::OnCopyData, this);
     Receive(this, &CTessalyDlg::OnSysCommand);
-    Receive(this, &CTessalyDlg::OnColorPicker);
-    Receive(this, &CTessalyDlg::OnImportExcel);
     Receive(this, &CTessalyDlg::OnPrintSetting);
     Receive(this, &CTessalyDlg::OnStartPrintService);
-    Receive(this, &CTessalyDlg::OnInstallPrintService);
-    Receive(this, &CTessalyDlg::OnUpdateChecked);
+    ReceiveInTurn(&CTessalyDlg::OnColorPicker);
+    ReceiveInTurn(&CTessalyDlg::OnImportExcel);
+    ReceiveInTurn(&CTessalyDlg::OnInstallPrintService);
+    ReceiveInTurn(&CTessalyDlg::OnUpdateChecked);
 }
 
 CTessalyDlg::~CTessalyDlg() {
@@ -51,13 +59,13 @@ CTessalyDlg::~CTessalyDlg() {
 
 void CTessalyDlg::DoModal() {
     wxTheApp->SetTopWindow(this);
-    CallAfter(&CTessalyDlg::OnInitDialog);
+    CallAfter([this] { m_dialogs.Show("splash", [this] { OnInitDialog(); }); });
     m_loop.Run();
 }
 
 void CTessalyDlg::OnInitDialog() {
     CWelcomeDlg(m_app, m_handler).ShowModal();
-    if (m_isClosing) return;
+    if (m_dialogs.IsClosed()) return;
     Maximize();
     Show();
     StartServices();
@@ -65,7 +73,7 @@ void CTessalyDlg::OnInitDialog() {
 
 // The loop ends only after those of any dialogs, so the window outlives every handler that waits in one.
 void CTessalyDlg::OnClose(wxCloseEvent&) {
-    m_isClosing = true;
+    m_dialogs.Close();
     Hide();  // While there is a loop to tell the display: the exit may wait for print jobs.
     m_loop.ScheduleExit();
 }
@@ -96,8 +104,9 @@ void CTessalyDlg::ShowSystemMenu() {
     add(u"关闭(&C)", SysCommand::Close);
     menu.AppendSeparator();
     const int about = menu.Append(wxID_ANY, ToWx(u"关于 Tessaly(&A)..."))->GetId();
+    const auto showAbout = [this] { m_dialogs.Show("about", [this] { CAboutDlg(this).ShowModal(); }); };
     menu.Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { CallAfter([this] { CAboutDlg(this).ShowModal(); }); }, about);
+        wxEVT_MENU, [=, this](wxCommandEvent&) { CallAfter(showAbout); }, about);
     PopupMenu(&menu, 0, 0);
 }
 
@@ -125,10 +134,7 @@ void CTessalyDlg::OnColorPicker(const ColorPickerRequest& request) {
 }
 
 void CTessalyDlg::OnImportExcel(const ImportExcelRequest& request) {
-    // The page's script runs on behind the tool, but the page keeps only one callback for its rows.
-    if (std::exchange(m_isQuickPrintOpen, true)) return;
     RunQuickPrintTool(m_app, this, request.path, request.fileName, request.dataSource);
-    m_isQuickPrintOpen = false;
     if (std::string rows = std::exchange(m_quickPrintText, {}); !rows.empty())
         request.browser.SendProcessMessage({message::kImportExcelResult, {0, std::move(rows)}});
 }

@@ -12,6 +12,7 @@
 #include "shell/browser/simple_handler.h"
 #include "shell/browser/window_messages.h"
 #include "shell/service/update_check.h"
+#include "shell/windows/dialog_queue.h"
 #include "shell/windows/frameless_window.h"
 
 class CPrinterPage;
@@ -26,6 +27,10 @@ public:
     void DoModal();
 
 private:
+    // As Receive, for a handler that runs a dialog.
+    template <typename Record>
+    void ReceiveInTurn(void (CTessalyDlg::*handler)(const Record&));
+
     void OnInitDialog();
     void OnClose(wxCloseEvent&);
     void OnKey(wxKeyEvent& event);
@@ -47,11 +52,9 @@ private:
     SimpleHandler m_handler{m_app, *this};
     std::unique_ptr<platform::BrowserEngine> m_browser;
     wxGUIEventLoop m_loop;
-    std::string m_quickPrintText;  // The rows that the tool has sent last, as JSON.
-    bool m_isQuickPrintOpen = false;
-    bool m_isClosing = false;
-    bool m_isInstalling = false;
+    DialogQueue m_dialogs;
+    std::string m_quickPrintText;           // The rows that the tool has sent last, as JSON.
     CPrinterPage* m_printerPage = nullptr;  // A child, made at the first request.
-    std::jthread
-        m_updateCheck;  // Last, so that it is stopped and joined while the window can still be posted to.
+    // Last, so that it is stopped and joined while the window can still be posted to.
+    std::jthread m_updateCheck;
 };

@@ -1,6 +1,4 @@
 // The main window's dealings with what lies outside the program: printers, the print service, updates.
-#include <wx/scopeguard.h>
-
 #include "shell/app/module_version.h"
 #include "shell/windows/download_dialog.h"
 #include "shell/windows/main_window.h"
@@ -18,13 +16,12 @@ void CTessalyDlg::StartServices() {
 }
 
 void CTessalyDlg::CheckUpdateThread(std::stop_token stop) {
-    const ModuleVersion own = GetModuleVersion();
-    PostToWindow(*this, CheckForUpdate(m_app.Service(), {own.major, own.minor, own.build}, std::move(stop)));
+    PostToWindow(*this, CheckForUpdate(m_app.Service(), GetModuleVersion().Numbers(), std::move(stop)));
 }
 
 void CTessalyDlg::OnUpdateChecked(const UpdateCheck& check) {
     MessageBoxes user(this);
-    if (!m_isClosing && OfferUpdate(check, m_app.m_szAppFolder, user)) Close();
+    if (OfferUpdate(check, m_app.m_szAppFolder, user)) Close();
 }
 
 void CTessalyDlg::OnPrintSetting(const PrintSettingRequest&) {
@@ -36,14 +33,11 @@ void CTessalyDlg::OnPrintSetting(const PrintSettingRequest&) {
 
 void CTessalyDlg::OnStartPrintService(const StartPrintServiceRequest& request) {
     const BridgeResult result = m_app.StartPrintService(request.arguments);
-    if (result.ret != 0) ShowMessage(result.msg, this);
+    if (result.ret == 0) return;
+    m_dialogs.Show(platform::ToUtf8(result.msg), [=, this] { ShowMessage(result.msg, this); });
 }
 
 void CTessalyDlg::OnInstallPrintService(const InstallPrintServiceRequest& request) {
-    // The page goes on running under the dialogs, and may ask again.
-    if (std::exchange(m_isInstalling, true)) return;
-    wxON_BLOCK_EXIT_SET(m_isInstalling, false);
-
     const Settings& settings = m_app.m_settings;
     const ServiceInstaller installer(m_app.m_szFilesFolder, settings.downloadHost, settings.trustedCaFile);
     const auto download = [&] { return CDownloadDlg(this, installer).ShowModal() == wxID_OK; };

@@ -6,8 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "shell/printing/printer_options.h"
 #include "platform/window/wx_text.h"
+#include "shell/printing/printer_options.h"
 
 namespace {
 

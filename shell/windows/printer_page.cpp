@@ -6,10 +6,10 @@
 
 #include "platform/browser/default_browser.h"
 #include "platform/printing/printers.h"
+#include "platform/window/wx_text.h"
 #include "shell/printing/printer_options.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/printer_map.h"
-#include "platform/window/wx_text.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <wx/datetime.h>
 #include <wx/dcclient.h>
 
+#include "platform/window/wx_text.h"
 #include "shell/app/module_version.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/pictures.h"
 #include "shell/windows/quick_print_tool.h"
-#include "platform/window/wx_text.h"
 
 namespace {
 
