@@ -226,14 +226,10 @@ TEST_F(DesignerPage, TakesRowsFromTheSpreadsheetAfterOneWasCancelledForAnotherLa
         user.StartFrom(systemLabel);
         Press("to-print");
         screen.Click(user.Locate(Designer::Action("excel")));
-        const Desktop::Window tool = screen.WaitForWindow("快速打印工具");
-        screen.Activate(tool);
-        return tool;
+        return screen.WaitAndActivate("快速打印工具");
     };
     program.Start();
-    const Desktop::Window cancelled = openSpreadsheetFor("Price tag");
-    screen.Key("alt+F4");
-    screen.WaitUntilGone(cancelled);
+    screen.Dismiss(openSpreadsheetFor("Price tag"), "alt+F4");
     screen.Activate(program.MainWindow());
     Press("library");
 

@@ -76,6 +76,10 @@ TEST_F(Printing, ByThePrintAddressWhateverTheBody) {
         ASSERT_EQ(program.Evaluate(print), "0 成功");
         ExpectTheLabel();
     }
+    EXPECT_EQ(program.Run(R"(const order = [];
+        await Promise.all([...'abcdefghij'].map(name => post(request).then(() => order.push(name))));
+        return order.join(''))"),
+              "abcdefghij");
     const int printed = server.JobCount();
 
     const std::string unanswered = R"("network error")";
@@ -87,6 +91,7 @@ TEST_F(Printing, ByThePrintAddressWhateverTheBody) {
             {"post('no JSON')", unanswered},
             {"post()", unanswered},
             {"post('['.repeat(1e6))", unanswered},
+            {"post(`{\"a\": [${'0,'.repeat(1e6)}0]}`)", unanswered},
             {"post(request + ' '.repeat(70e6))", unanswered},
             {"form = new FormData, form.append('file', new Blob([request])), post(form)", unanswered},
             // The ways around the script that turns a Blob into bytes.
@@ -101,12 +106,15 @@ TEST_F(Printing, ByThePrintAddressWhateverTheBody) {
 
 TEST_F(Printing, LeavesTheWindowFreeAndIsFinishedBeforeTheExit) {
     program.WaitForMainWindow();
+    program.Run("QZD_PrintSetting()");
+    const auto printerList = program.Screen().WaitForWindow("打印设置");
     server.Process().Signal(SIGSTOP);
     program.Run("post(request); printLabel('zpl', 1);");
     // Both need the main process's window thread.
     EXPECT_EQ(program.Evaluate("post('{\"PrintPort\": 1}')"), "99999 参数不正确");
     program.Trigger("QZD_SysCommand('close')");
     program.Screen().WaitUntilGone(program.MainWindow());
+    program.Screen().WaitUntilGone(printerList);
     EXPECT_TRUE(program.Process().IsRunning());
 
     server.Process().Signal(SIGCONT);

@@ -17,9 +17,7 @@ protected:
 
     test::Desktop::Window OpenList() {
         program.Run("QZD_PrintSetting()");
-        const auto list = screen.WaitForWindow("打印设置");
-        screen.Activate(list);
-        return list;
+        return screen.WaitAndActivate("打印设置");
     }
 
     // Selects the first row and presses one of the buttons at the right, counted from the top.
@@ -33,8 +31,7 @@ protected:
 
     void SetOptions(test::Desktop::Window list, std::initializer_list<const char*> keys) const {
         Press(list, 2);
-        const auto options = screen.WaitForWindow("打印机设置");
-        screen.Activate(options);
+        const auto options = screen.WaitAndActivate("打印机设置");
         program.KeepScreenshot("printer-options");
         for (const char* key : keys) screen.Key(key);
         screen.WaitUntilGone(options);
@@ -73,13 +70,10 @@ TEST_F(PrinterSettings, OptionsChangeTheNextPrintAndSurviveARestart) {
     EXPECT_EQ(Print(), "A4, black");
     program.KeepScreenshot("printer-list");
 
-    screen.Activate(list);
-    screen.Key("Escape");
-    screen.WaitUntilGone(list);
+    screen.Dismiss(list, "Escape");
     EXPECT_EQ(OpenList(), list);
 
-    program.Run("setTimeout(() => QZD_SysCommand('close'), 100);");
-    ASSERT_EQ(program.Process().Wait(), 0);
+    program.Quit();
     Start();
     EXPECT_EQ(Print(), "A4, black");
 }

@@ -38,18 +38,12 @@ protected:
 
     void Open(const std::string& fields = R"(["name", "qty"])") {
         Ask(fields);
-        m_tool = Await(kTitle);
-    }
-
-    Desktop::Window Await(const std::string& title) {
-        const Desktop::Window window = m_screen.WaitForWindow(title);
-        m_screen.Activate(window);
-        return window;
+        m_tool = m_screen.WaitAndActivate(kTitle);
     }
 
     // Types into a dialog and confirms it.
     void Confirm(const std::string& title, const std::string& text) {
-        const Desktop::Window dialog = Await(title);
+        const Desktop::Window dialog = m_screen.WaitAndActivate(title);
         m_program.KeepScreenshot("quick-print-" + title);
         if (!text.empty()) m_screen.Type(text);
         // A file dialog ignores the key while it is still reading the folder.
@@ -186,11 +180,10 @@ TEST_F(QuickPrint, TypedRowsAreEditedExportedAndOutliveFailures) {
         R"([["Sheet1",[["name",["qty","000"]],["Bolt",[104,"000"]],["Nut",[7,"000"]],["Washer",[111,"000"]]]]])");
 
     m_screen.Key("ctrl+f");
-    const Desktop::Window find = Await("查找");
+    const Desktop::Window find = m_screen.WaitAndActivate("查找");
     m_screen.Type("nut");
     m_screen.Key("Return");
-    m_screen.Key("Escape");
-    m_screen.WaitUntilGone(find);
+    m_screen.Dismiss(find, "Escape");
     m_screen.Activate(m_tool);
     m_screen.Type("Wing nut");  // Still in the editor when the button is pressed.
     EXPECT_EQ(Print(kOne), R"([{"name":"Wing nut","qty":"007"}])");
@@ -213,11 +206,7 @@ TEST_F(QuickPrint, AMissingLibraryIsReportedWhenAskedFor) {
     ASSERT_TRUE(std::filesystem::remove(m_program.Folder() / "Quillet.so"));
     Start();
     Ask("a");
-    const Desktop::Window box = m_program.WaitForMessageBox();
-    m_screen.Activate(box);
-    m_program.KeepScreenshot("quick-print-missing");
-    m_screen.Key("Return");
-    m_screen.WaitUntilGone(box);
+    m_program.AnswerMessageBox("Return", "quick-print-missing");
     EXPECT_EQ(m_program.Evaluate("answers.length"), 0);
 }
 

@@ -27,17 +27,6 @@ protected:
         program.Start(program.TestPage());
         test::AddPageHelpers(program);
     }
-    void Quit() {
-        program.Run("setTimeout(() => QZD_SysCommand('close'), 100);");
-        ASSERT_EQ(program.Process().Wait(), 0);
-    }
-    void AnswerBox(const std::string& picture, const std::string& keys) const {
-        const auto box = program.WaitForMessageBox();
-        screen.Activate(box);
-        program.KeepScreenshot(picture);
-        screen.Key(keys);
-        screen.WaitUntilGone(box);
-    }
 
     test::Program program;
     const test::Desktop& screen = program.Screen();
@@ -78,7 +67,7 @@ TEST_F(Services, ACloudPrintPrintsTheServersData) {
         EXPECT_THAT(uploads[1].body, HasSubstr(part));
     }
 
-    Quit();
+    program.Quit();
     const auto search = test::RunCommand({"grep", "-rlE", "the-(token|secret)", screen.Home()});
     EXPECT_EQ(search.exitCode, 1) << search.output;
 }
@@ -96,17 +85,17 @@ TEST_F(Services, AnUpdateIsOfferedAndEndsTheProgramOnlyForTheUpdater) {
     const auto startAndAnswer = [&](const std::string& keys) {
         Start();
         mayAnswer = true;
-        AnswerBox("update-question", keys);
+        program.AnswerMessageBox(keys, "update-question");
     };
 
     startAndAnswer("alt+y");
-    AnswerBox("updater-missing", "Return");
+    program.AnswerMessageBox("Return", "updater-missing");
     EXPECT_EQ(program.Evaluate("call('GetClasses').ret"), 0);
-    Quit();
+    program.Quit();
 
     const test::OutsideProgram updater(program.Folder() / "TessalyUpdater");
     startAndAnswer("alt+n");
-    Quit();
+    program.Quit();
     EXPECT_FALSE(updater.HasRun());
 
     startAndAnswer("alt+y");
@@ -142,15 +131,15 @@ TEST_F(PrintService, IsClosedAtExitOnlyWhenTheProgramStartedIt) {
     test::AddPageHelpers(program);
     WaitForState(1);
     program.Run("call('StartPrintService', '')");
-    AnswerBox("service-running", "Return");
-    Quit();
+    program.AnswerMessageBox("Return", "service-running");
+    program.Quit();
     ASSERT_EQ(test::RunCommand({"flock", "--wait", "60", lock, "true"}).exitCode, 0);
 
     test::ChildProcess foreign({service.Path()}, program.Variables());
     service.TakeArguments();
     Start();
     WaitForState(1);
-    Quit();
+    program.Quit();
     EXPECT_TRUE(foreign.IsRunning());
     EXPECT_FALSE(service.HasRun());
 }
@@ -183,20 +172,18 @@ TEST_F(PrintService, IsDownloadedVerifiedInstalledAndStarted) {
     install();
     EXPECT_TRUE(test::WaitUntil([&] { return std::abs(Progress() - 0.6) < 0.08; }));
     program.KeepScreenshot("download");
-    screen.Activate(dialog);
-    screen.Key("Escape");
-    screen.WaitUntilGone(dialog);
+    screen.Dismiss(dialog, "Escape");
 
     // It breaks off, and the second try brings a forgery.
     install();
     program.WaitForMessageBox();
     EXPECT_FALSE(fs::exists(package));
-    AnswerBox("download-failed", "alt+y");
-    AnswerBox("installer-refused", "Return");
+    program.AnswerMessageBox("alt+y", "download-failed");
+    program.AnswerMessageBox("Return", "installer-refused");
     EXPECT_FALSE(msiexec.HasRun());
 
     install();
-    AnswerBox("installer-exists", "alt+y");
+    program.AnswerMessageBox("alt+y", "installer-exists");
     EXPECT_THAT(msiexec.TakeArguments(), ElementsAre("/i", package.string(), "/qr"));
     EXPECT_THAT(service.TakeArguments(), ElementsAre("-user", "a b"));
     WaitForState(1);

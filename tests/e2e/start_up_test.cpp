@@ -18,9 +18,7 @@ TEST(StartUp, AllowsOneInstanceAndForgetsAKilledOne) {
     EXPECT_GT(std::chrono::steady_clock::now() - launched, std::chrono::seconds(3));
 
     test::ChildProcess second({program.Folder() / "Tessaly"}, program.Variables());
-    program.Screen().Activate(program.WaitForMessageBox());
-    program.KeepScreenshot("second_instance");
-    program.Screen().Key("Return");
+    program.AnswerMessageBox("Return", "second_instance");
     EXPECT_EQ(second.Wait(), 0);
     const std::string countFonts =
         "new Promise((done, _, count = 0) => QZD_GetFontData(code => code ? ++count : done(count)))";
@@ -38,13 +36,20 @@ TEST(StartUp, GoesOnWithoutTheResourceLibraryAndCanStillBeClosed) {
     test::ChildProcess process({program.Folder() / "Tessaly", "about:blank"}, program.Variables());
     const test::Desktop& screen = program.Screen();
 
-    const auto message = program.WaitForMessageBox();
-    screen.Activate(message);
-    screen.Key("Return");
-    screen.WaitUntilGone(message);
-    screen.Activate(screen.WaitForWindow("Tessaly"));
-    screen.Key("alt+F4");
+    program.AnswerMessageBox("Return", "no_resources");
+    screen.Dismiss(screen.WaitForWindow("Tessaly"), "alt+F4");
     EXPECT_EQ(process.Wait(), 0);
+}
+
+TEST(StartUp, DialogsThatThePageAsksForUnderTheSplashFollowItOneByOne) {
+    test::Program program;
+    const test::Desktop& screen = program.Screen();
+    program.Launch(program.TestPage());
+    program.Run("for (const twice of [1, 2]) QZD_ColorPicker('', '', 0), QZD_ImportExcel('', '', 'a', 0)");
+    const auto mainWindow = screen.WaitForWindow("Tessaly");
+    for (const char* title : {"颜色", "快速打印工具"}) screen.Dismiss(screen.WaitForWindow(title), "alt+F4");
+    screen.Dismiss(mainWindow, "alt+F4");
+    EXPECT_EQ(program.Process().Wait(), 0);
 }
 
 // The browser's helper processes outlive the program by a moment, in which they write the page's storage.

@@ -34,15 +34,13 @@ protected:
     }
 
     Desktop::Window EnterDialog(const std::string& title, const std::string& picture) {
-        const Desktop::Window dialog = screen.WaitForWindow(title);
-        screen.Activate(dialog);
+        const Desktop::Window dialog = screen.WaitAndActivate(title);
         program.KeepScreenshot(picture);
         return dialog;
     }
 
     void LeaveDialog(Desktop::Window dialog, const std::string& key) {
-        screen.Key(key);
-        screen.WaitUntilGone(dialog);
+        screen.Dismiss(dialog, key);
         screen.Activate(program.MainWindow());
     }
 

@@ -143,6 +143,18 @@ void Desktop::Activate(Window window) const {
     Do({"xdotool", "windowactivate", "--sync", to_string(window)});
 }
 
+Desktop::Window Desktop::WaitAndActivate(const std::string& title) const {
+    const Window window = WaitForWindow(title);
+    Activate(window);
+    return window;
+}
+
+void Desktop::Dismiss(Window window, const std::string& keys) const {
+    Activate(window);
+    Key(keys);
+    WaitUntilGone(window);
+}
+
 void Desktop::Key(const std::string& keys) const {
     Do({"xdotool", "key", keys});
 }
@@ -166,11 +178,6 @@ void Desktop::Release(Button button) const {
 void Desktop::Click(Point at, Button button) const {
     MovePointer(at);
     Do({"xdotool", "click", to_string(button)});
-}
-
-void Desktop::DoubleClick(Point at) const {
-    MovePointer(at);
-    Do({"xdotool", "click", "--repeat", "2", "--delay", "40", to_string(kLeft)});
 }
 
 void Desktop::Drag(Point from, Point to) const {

@@ -46,6 +46,9 @@ public:
     Rect Geometry(Window window) const;
     // Raises the window and waits until it has the keyboard.
     void Activate(Window window) const;
+    Window WaitAndActivate(const std::string& title) const;
+    // Gives the window the keyboard, presses the keys, and waits until it has gone.
+    void Dismiss(Window window, const std::string& keys) const;
 
     // Keys by their X names, such as "Return" or "ctrl+F5".
     void Key(const std::string& keys) const;
@@ -54,7 +57,6 @@ public:
     void Press(Button button = kLeft) const;
     void Release(Button button = kLeft) const;
     void Click(Point at, Button button = kLeft) const;
-    void DoubleClick(Point at) const;
     void Drag(Point from, Point to) const;
 
     // Writes the whole screen as a PNG file.

@@ -21,13 +21,13 @@ namespace {
     return setenv("no_proxy", "*", 1) == 0;
 }();
 
+}  // namespace
+
 std::string RandomLoopbackAddress() {
     std::string address = "127";
     for (int i = 0; i < 3; ++i) address += "." + std::to_string(1 + platform::RandomBelow(254));
     return address;
 }
-
-}  // namespace
 
 HttpConnection::HttpConnection(int socket, SSL_CTX* tls) : m_socket(socket) {
     if (!tls) return;

@@ -14,6 +14,9 @@ struct ssl_ctx_st;
 
 namespace test {
 
+// One of 127.x.y.z, on which even a fixed port is free.
+std::string RandomLoopbackAddress();
+
 struct ReceivedRequest {
     std::string method;
     std::string target;  // the path and the query, undecoded
@@ -45,7 +48,7 @@ private:
     ssl_st* m_tls = nullptr;
 };
 
-// A web server on a loopback address of its own (127.x.y.z), so that even a fixed port is free.
+// A web server on a loopback address of its own.
 class HttpServer {
 public:
     // Runs on a thread for each connection.

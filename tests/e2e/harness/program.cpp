@@ -7,20 +7,11 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "platform/base/random.h"
-
 namespace test {
 namespace {
 
 constexpr char kTitle[] = "Tessaly";  // Of the main window and of message boxes.
 constexpr int kInspectorPort = 9222;
-
-// A host of its own for each start, so that all can use the same port.
-std::string RandomLoopbackHost() {
-    std::string host = "127";
-    for (int part = 0; part < 3; ++part) host += "." + std::to_string(1 + platform::RandomBelow(254));
-    return host;
-}
 
 }  // namespace
 
@@ -55,7 +46,7 @@ void Program::Start(const std::string& address) {
 }
 
 void Program::Launch(const std::string& address) {
-    const std::string host = RandomLoopbackHost();
+    const std::string host = RandomLoopbackAddress();
     Environment variables = m_variables;
     variables["WEBKIT_INSPECTOR_HTTP_SERVER"] = host + ":" + std::to_string(kInspectorPort);
     std::vector<std::string> command{m_folder / "Tessaly"};
@@ -67,8 +58,7 @@ void Program::Launch(const std::string& address) {
 }
 
 void Program::WaitForMainWindow() {
-    m_mainWindow = m_desktop.WaitForWindow(kTitle);
-    m_desktop.Activate(m_mainWindow);
+    m_mainWindow = m_desktop.WaitAndActivate(kTitle);
     WaitFor("innerWidth == screen.availWidth");
 }
 
@@ -94,6 +84,18 @@ Desktop::Window Program::WaitForMessageBox() const {
         throw std::runtime_error("Waited in vain for a message box");
     }
     return box;
+}
+
+void Program::AnswerMessageBox(const std::string& keys, const std::string& screenshot) const {
+    const Desktop::Window box = WaitForMessageBox();
+    m_desktop.Activate(box);
+    KeepScreenshot(screenshot);
+    m_desktop.Dismiss(box, keys);
+}
+
+void Program::Quit() {
+    Trigger("QZD_SysCommand('close')");
+    if (m_process->Wait() != 0) throw std::runtime_error("The program does not end well");
 }
 
 void Program::KeepScreenshot(const std::string& name) const {

@@ -47,6 +47,9 @@ public:
     void KillPageProcess();
     // The newest message box, once there is one.
     Desktop::Window WaitForMessageBox() const;
+    void AnswerMessageBox(const std::string& keys, const std::string& screenshot) const;
+    // By the page's close command.
+    void Quit();
 
     // As in Page.
     Json::Value Evaluate(const std::string& expression) { return m_page->Evaluate(expression); }
