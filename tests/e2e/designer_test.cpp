@@ -4,6 +4,7 @@
 
 #include "platform/archive/zip_reader.h"
 #include "platform/graphics/picture_decoder.h"
+#include "tests/support/ink_box.h"
 #include "tests/support/label_archive.h"
 #include "tests/support/printed_pages.h"
 #include "tests/support/scanner.h"
@@ -32,16 +33,9 @@ platform::Bitmap PictureOf(const fs::path& label) {
 }
 
 // Around what is dark, the paper's outline aside.
-Desktop::Rect InkOn(const platform::Bitmap& picture) {
+InkBox InkOn(const platform::Bitmap& picture) {
     constexpr int kOutline = 2;
-    int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
-    for (int y = kOutline; y < picture.Height() - kOutline; ++y) {
-        for (int x = kOutline; x < picture.Width() - kOutline; ++x) {
-            if ((picture.Row(y)[x] & 0xFF) >= 128) continue;
-            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = y;
-        }
-    }
-    return {left, top, right - left + 1, bottom - top + 1};
+    return FindInk(picture, kOutline, [](platform::Pixel pixel) { return platform::Blue(pixel) < 128; });
 }
 
 class DesignerPage : public testing::Test {
@@ -111,7 +105,7 @@ TEST_F(DesignerPage, TheRendererDrawsEveryNewElementAndEverySymbologyFillsItsBox
     for (const std::string tool :
          {"text", "paragraph", "matrix", "line", "box", "ellipse", "diamond", "triangle", "table", "grid"}) {
         user.Edit([&] { user.Click("[data-tool=" + tool + "]"); });
-        EXPECT_GT(InkOn(PictureOf(label)).width, 20) << tool;
+        EXPECT_GT(InkOn(PictureOf(label)).Width(), 20) << tool;
         user.Edit([&] { screen.Key("Delete"); });
     }
 
@@ -124,11 +118,11 @@ TEST_F(DesignerPage, TheRendererDrawsEveryNewElementAndEverySymbologyFillsItsBox
             program.Run(list + ".selectedIndex = " + std::to_string(i) + ";" + list + ".onchange()");
         });
         const Json::Value barcode = ElementsIn(label)[0];
-        const Desktop::Rect ink = InkOn(PictureOf(label));
+        const InkBox ink = InkOn(PictureOf(label));
         // Digits do not reach the edges of their line.
         constexpr double kDotsPerUnit = 203 / 2540.0, kSlack = 10;
-        EXPECT_NEAR(ink.width, barcode["width"].asInt() * kDotsPerUnit, kSlack) << barcode;
-        EXPECT_NEAR(ink.height, barcode["height"].asInt() * kDotsPerUnit, kSlack) << barcode;
+        EXPECT_NEAR(ink.Width(), barcode["width"].asInt() * kDotsPerUnit, kSlack) << barcode;
+        EXPECT_NEAR(ink.Height(), barcode["height"].asInt() * kDotsPerUnit, kSlack) << barcode;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(label.parent_path()), {}), 2);
 }
@@ -163,7 +157,7 @@ TEST_F(DesignerPage, KeepsAForeignLabelIntactAndSaysWhenItCannotSaveOrPrint) {
 
     user.Edit([&] { screen.Key("shift+Right"); });
     EXPECT_EQ(DocumentIn(label), document("600"));
-    EXPECT_NEAR(InkOn(PictureOf(label)).width, 80, 1);
+    EXPECT_NEAR(InkOn(PictureOf(label)).Width(), 80, 1);
     user.Edit([&] { screen.Key("ctrl+z"); });
     EXPECT_EQ(ReadFile(label), original);
 

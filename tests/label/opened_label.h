@@ -8,6 +8,7 @@
 #include "label/document.h"
 #include "platform/json/json.h"
 #include "tests/support/fonts.h"
+#include "tests/support/ink_box.h"
 #include "tests/support/sample_labels.h"
 
 namespace vorlen {
@@ -53,14 +54,8 @@ inline std::string With(std::string_view object, std::string_view changes) {
 
 // The box around all pixels that are not white; right and bottom lie outside it.
 inline vorlen::Rect InkBounds(const platform::Bitmap& bitmap) {
-    vorlen::Rect ink{bitmap.Width(), bitmap.Height(), 0, 0};
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            if (bitmap.Row(y)[x] == platform::kWhite) continue;
-            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), y + 1};
-        }
-    }
-    return ink.right > 0 ? ink : vorlen::Rect{};
+    const InkBox ink = FindInk(bitmap);
+    return {ink.left, ink.top, ink.right, ink.bottom};
 }
 
 inline bool SamePixels(const platform::Bitmap& a, const platform::Bitmap& b) {

@@ -7,6 +7,7 @@
 #include "platform/json/json.h"
 #include "platform/printing/printers.h"
 #include "tests/support/fonts.h"
+#include "tests/support/ink_box.h"
 #include "tests/support/print_server.h"
 #include "tests/support/sample_labels.h"
 #include "tests/support/scanner.h"
@@ -65,14 +66,8 @@ Size SizeOf(const Bitmap& picture) {
 
 // The first and last column, then the first and last row, that have ink.
 std::array<int, 4> InkBounds(const Bitmap& picture) {
-    std::array bounds = {picture.Width(), -1, picture.Height(), -1};
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            if (picture.Row(y)[x] != platform::kWhite)
-                bounds = {std::min(bounds[0], x), std::max(bounds[1], x), std::min(bounds[2], y), y};
-        }
-    }
-    return bounds;
+    const test::InkBox ink = test::FindInk(picture);
+    return {ink.left, ink.right - 1, ink.top, ink.bottom - 1};
 }
 
 MATCHER(WithinADot, "") {
