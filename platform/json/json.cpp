@@ -27,6 +27,14 @@ std::size_t CountValues(std::string_view text) {
     return count;
 }
 
+// The library rounds an integer beyond 64 bits to a real.
+void KeepLongIntegers(Json::Value& value, std::string_view text) {
+    for (Json::Value& inner : value) KeepLongIntegers(inner, text);
+    if (value.type() != Json::realValue) return;
+    const auto written = text.substr(value.getOffsetStart(), value.getOffsetLimit() - value.getOffsetStart());
+    if (written.find_first_of(".eE") == written.npos) value = std::string(written);
+}
+
 // The library's writer that can emit UTF-8 also opens a member's array or object on a line of its own.
 std::string OpenOnSameLine(std::string_view text) {
     constexpr std::string_view kBreak = " : \n";
@@ -47,18 +55,22 @@ std::optional<Json::Value> ParseJson(std::string_view text, std::size_t maxValue
         Json::CharReaderBuilder strict;
         strict["collectComments"] = false;
         strict["allowTrailingCommas"] = false;
+        strict["skipBom"] = false;  // or the values' offsets would not count from the start
         strict["failIfExtra"] = true;
         strict["stackLimit"] = kMaxJsonDepth;
         return strict;
     }();
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {
         Json::Value value;
-        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) return value;
+        if (!reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) return std::nullopt;
+        KeepLongIntegers(value, text);
+        return value;
     } catch (const Json::Exception&) {
-        // Nested too deeply.
+        return std::nullopt;  // Nested too deeply.
     }
-    return std::nullopt;
 }
 
 bool IsInteger(const Json::Value& value) {

@@ -15,6 +15,7 @@ constexpr int kMaxJsonDepth = 256;
 constexpr std::size_t kMaxJsonValues = 2'000'000;
 
 // Nothing when `text` is not one JSON value, is nested deeper than kMaxJsonDepth, or holds too many values.
+// An integer beyond 64 bits, such as the 20 digits of a SIM card, becomes a string: no digit is lost.
 std::optional<Json::Value> ParseJson(std::string_view text, std::size_t maxValues = kMaxJsonValues);
 
 // True for a number written without fraction or exponent that fits 32 signed bits. (isInt() also takes 12.0.)
