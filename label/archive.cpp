@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "label/keys.h"
+#include "label/data/keys.h"
 #include "label/limits.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/base/thread_time.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "label/limits.h"
-#include "platform/base/unicode.h"
 
 namespace vorlen {
 
@@ -41,7 +40,6 @@ void KPaper::Setup(int dpi, const PaperRecord& record) {
     m_color = record.color;
     m_corner = std::min(length(record.corner).device, kMaxDeviceLength);
     m_rotate = record.rotate;
-    m_language = platform::ToUtf16(record.language);
 }
 
 bool KPaper::SetMargin(Length& margin, int hundredths) {

@@ -18,7 +18,7 @@ struct PaperRecord {
     Color color = kWhite;
     int corner = 0;
     int rotate = 0;
-    std::string language;
+    std::string language;  // Required, but the driver decides what the printer is sent.
 };
 
 std::optional<PaperRecord> ReadPaper(const Json::Value& paper);
@@ -39,7 +39,6 @@ public:
     int Dpi() const { return m_dpi; }
     int Rows() const { return m_down.count; }
     int Columns() const { return m_across.count; }
-    const std::u16string& Language() const { return m_language; }
 
     // Degrees, for printing. Only 90, 180 and 270 turn the sheet; -90 does not.
     int Rotation() const { return m_rotate; }
@@ -76,7 +75,6 @@ private:
     Color m_color = kWhite;
     int m_corner = 0;
     int m_rotate = 0;
-    std::u16string m_language;
 };
 
 }  // namespace vorlen

@@ -4,16 +4,13 @@
 #include <charconv>
 #include <limits>
 
+#include "label/data/keys.h"
 #include "platform/json/json.h"
 
 namespace vorlen {
 namespace {
 
 constexpr int kDecimals = 7;
-
-const Json::Value* FindField(const Json::Value& record, std::string_view name) {
-    return record.isObject() ? record.find(name.data(), name.data() + name.size()) : nullptr;
-}
 
 // Without trailing zeros, but with at least one decimal.
 std::string RealText(double number) {
@@ -29,13 +26,13 @@ std::string RealText(double number) {
 }  // namespace
 
 std::optional<std::string> GetFieldText(const Json::Value& record, std::string_view name) {
-    const Json::Value* field = FindField(record, name);
-    if (!field || field->isNull()) return std::nullopt;
-    switch (field->type()) {
-        case Json::realValue: return RealText(field->asDouble());
+    const Json::Value& field = Keys(record)[name];
+    switch (field.type()) {
+        case Json::nullValue: return std::nullopt;
+        case Json::realValue: return RealText(field.asDouble());
         case Json::arrayValue: return "[JsonArray]";
         case Json::objectValue: return "[JsonObject]";
-        default: return field->asString();
+        default: return field.asString();
     }
 }
 
@@ -45,9 +42,9 @@ std::optional<std::string> GetRecordFieldText(const Json::Value& data, int index
 }
 
 std::optional<std::string> GetFieldJson(const Json::Value& record, std::string_view name) {
-    const Json::Value* field = FindField(record, name);
-    if (!field || !(field->isArray() || field->isNull())) return std::nullopt;
-    return platform::StyledJson(*field);
+    const Keys keys(record);
+    if (!keys.Has(name) || !(keys[name].isArray() || keys[name].isNull())) return std::nullopt;
+    return platform::StyledJson(keys[name]);
 }
 
 }  // namespace vorlen

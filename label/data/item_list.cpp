@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "label/data/fields.h"
+#include "label/data/keys.h"
 #include "platform/json/json.h"
 
 namespace vorlen {
@@ -40,10 +41,11 @@ std::vector<FormatItem> ParseItemList(std::string_view format) {
     if (!list || !list->isArray()) return {};
 
     std::vector<FormatItem> items;
-    for (const Json::Value& item : *list) {
-        if (item.isObject() && item["code"].isString() && item["value"].isString() &&
-            platform::IsInteger(item["type"]))
-            items.push_back({item["code"].asString(), item["value"].asString(), item["type"].asInt()});
+    for (const Json::Value& entry : *list) {
+        const Keys keys(entry);
+        FormatItem item;
+        if (keys.Read("code", item.code) && keys.Read("value", item.value) && keys.Read("type", item.type))
+            items.push_back(std::move(item));
     }
     return items;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "label/data/format.h"
-#include "label/keys.h"
+#include "label/data/keys.h"
 #include "label/limits.h"
 #include "platform/base/thread_time.h"
 

@@ -2,7 +2,7 @@
 
 #include "label/elements/binding.h"
 #include "label/elements/ink.h"
-#include "label/keys.h"
+#include "label/data/keys.h"
 #include "label/length.h"
 #include "paths/painter.h"
 

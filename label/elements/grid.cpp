@@ -16,11 +16,13 @@ using PathLib::HAlign;
 
 std::optional<GridCell> ReadColumn(const Keys& keys) {
     GridCell column;
+    int align = 0;
     if (!keys.Read("Name", column.name) || !keys.Read("Value", column.value) ||
-        !keys.Read("DataSource", column.dataSource) || !keys.Read("Align", column.align) ||
+        !keys.Read("DataSource", column.dataSource) || !keys.Read("Align", align) ||
         !keys.Read("Weight", column.weight)) {
         return std::nullopt;
     }
+    if (align == 1 || align == 2) column.align = HAlign{align};
     keys.Read("Multiline", column.multiline);
     if (keys.Read("FormatType", column.formatType)) keys.Read("Format", column.format);
     return column;
@@ -120,7 +122,7 @@ void KGrid::DrawRows(Painter& painter, const RenderPass& pass) const {
     const ElementFrame frame(painter, m_box);
     ruling->Draw(painter, m_border, pass.monochrome);
 
-    const GridCell header{.align = static_cast<int>(HAlign::Centre)};
+    const GridCell header{.align = HAlign::Centre};
     const int filledRows = std::min(static_cast<int>(ruling->rows.size()) - 1, RecordCount());
     const double height = m_rowHeight.device;
     for (int row = -1; row < filledRows; ++row) {
@@ -155,7 +157,7 @@ void KGrid::DrawCell(Painter& painter, const GridCell& column, const PathLib::Re
                .autoScale = column.multiline < 0,
                .size = static_cast<double>(m_fontSize),
                .box = {cell.width - 2 * inset, cell.height - 2 * inset},
-               .horizontal = column.align == 1 || column.align == 2 ? HAlign{column.align} : HAlign::Left});
+               .horizontal = column.align});
 
     const SavedState saved(painter);
     painter.Rectangle(cell.x, cell.y, cell.width, cell.height);

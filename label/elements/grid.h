@@ -31,7 +31,7 @@ struct GridCell {
     std::string dataSource;
     std::string format;
     int formatType = 0;
-    int align = 0;
+    PathLib::HAlign align = PathLib::HAlign::Left;
     int weight = 0;     // Its share of the width.
     int multiline = 0;  // Above 0: wrapped. Below 0: one line, squeezed to fit.
 };

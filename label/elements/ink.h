@@ -1,6 +1,6 @@
 #pragma once
 
-#include "label/keys.h"
+#include "label/data/keys.h"
 #include "paths/painter.h"
 
 // Colours, outlines and fills, as all elements use them.

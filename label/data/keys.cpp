@@ -1,4 +1,4 @@
-#include "label/keys.h"
+#include "label/data/keys.h"
 
 #include "platform/json/json.h"
 

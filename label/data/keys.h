@@ -16,7 +16,7 @@ struct Range {
 constexpr Range kNotNegative{0};
 constexpr Range kPositive{1};
 
-// The members of one object of a label file; any other value has none.
+// The members of one object of a label file or of its data; any other value has none.
 //
 // A read takes a member only when it has exactly the JSON type asked for and lies in the range, and says
 // whether it did. So required keys are chained with &&, and an optional key that is wrong leaves the default
