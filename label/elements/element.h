@@ -1,8 +1,8 @@
 #pragma once
 
+#include "label/data/keys.h"
 #include "label/elements/binding.h"
 #include "label/elements/ink.h"
-#include "label/data/keys.h"
 #include "label/length.h"
 #include "paths/painter.h"
 

@@ -152,12 +152,11 @@ void KGrid::DrawCell(Painter& painter, const GridCell& column, const PathLib::Re
     PathLib::PathTextMultiLine lines(m_font);
     PathLib::PathTextSingleLine line(m_font);
     PathLib::PathText& layout = wrapped ? static_cast<PathLib::PathText&>(lines) : line;
-    layout.Setup(
-        text, {.autoSize = false,
-               .autoScale = column.multiline < 0,
-               .size = static_cast<double>(m_fontSize),
-               .box = {cell.width - 2 * inset, cell.height - 2 * inset},
-               .horizontal = column.align});
+    layout.Setup(text, {.autoSize = false,
+                        .autoScale = column.multiline < 0,
+                        .size = static_cast<double>(m_fontSize),
+                        .box = {cell.width - 2 * inset, cell.height - 2 * inset},
+                        .horizontal = column.align});
 
     const SavedState saved(painter);
     painter.Rectangle(cell.x, cell.y, cell.width, cell.height);
