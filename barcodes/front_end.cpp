@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <limits>
 
 #include "barcodes/symbologies.h"
@@ -51,11 +50,7 @@ BarcodeResult Draw(const LinearSymbology& symbology, std::string_view text, cons
 bool ValidateBarcodeText(bool addCheckDigit, std::string_view name, std::string_view text) {
     const LinearSymbology* symbology = Find(LinearSymbologies(), name);
     text = BeforeNul(text);
-    try {
-        return symbology && !text.empty() && symbology->accepts(text, addCheckDigit);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return symbology && !text.empty() && symbology->accepts(text, addCheckDigit);
 }
 
 bool DrawBarcode1D(BarcodeResult& symbol, std::string_view name, std::string_view text,
@@ -67,24 +62,18 @@ bool DrawBarcode1D(BarcodeResult& symbol, std::string_view name, std::string_vie
         return true;
     } catch (const char* message) {
         lastError = message;
-    } catch (const std::exception&) {
-        lastError = kOtherFailure;
+        return false;
     }
-    return false;
 }
 
 bool DrawBarcode2D(BarcodeResult& symbol, std::string_view name, std::string_view text,
                    const MatrixOptions& options) {
     const MatrixSymbology* symbology = Find(MatrixSymbologies(), name);
     if (!symbology) return false;
-    try {
-        std::optional<BarcodeResult> drawn = symbology->draw(BeforeNul(text), options);
-        if (!drawn || !HasUsableSize(*drawn)) return false;
-        symbol = std::move(*drawn);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    std::optional<BarcodeResult> drawn = symbology->draw(BeforeNul(text), options);
+    if (!drawn || !HasUsableSize(*drawn)) return false;
+    symbol = std::move(*drawn);
+    return true;
 }
 
 std::string_view LastBarcodeError() {

@@ -8,7 +8,8 @@
 // The way into the barcodes: a symbology is named by a text, and its symbol comes back as a path.
 //
 // Lengths are device pixels. A symbol has its top-left corner at (0, 0) and no quiet zone. Texts
-// are UTF-8 and end at their first NUL. Any thread may call; nothing is thrown.
+// are UTF-8 and end at their first NUL. Any thread may call. Only std::bad_alloc is thrown: a label must not
+// pass for printed when its barcode is missing for lack of memory.
 
 // Whether a linear symbology takes these characters at this length. Drawing may still fail.
 bool ValidateBarcodeText(bool addCheckDigit, std::string_view name, std::string_view text);

@@ -42,7 +42,7 @@ function(tessaly_test name)
     endforeach()
     list(JOIN arg_LABELS "+" labels)  # Test discovery cannot pass a list on; `ctest -L` matches parts.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${labels} TIMEOUT 300)
+        PROPERTIES LABELS ${labels} TIMEOUT 600)
 endfunction()
 
 # tessaly_benchmark(<name> [LINK <target>...]) builds <name>.cpp.

@@ -194,17 +194,25 @@ TEST(Hostile, TooManyElementsRunOutOfTime) {
 
 TEST(Hostile, ACellWithoutMemoryFailsTheSheet) {
     if (!kCostsAreReal) GTEST_SKIP() << "a sanitizer cannot run with a bounded address space";
-    ExpectBounded([] {
-        OpenedLabel label(SmallPaper(
-            With(kBox, R"({"type": 8, "autoSize": false, "fontSize": 9, "text": "-", "dataSource": "t"})")));
-        const std::string data = R"({"t": ")" + Repeated("龘", 5000) + "\"}";
-        rlim_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlimit limit{pages * getpagesize() + (4 << 20), RLIM_INFINITY};
-        setrlimit(RLIMIT_AS, &limit);
-        return label.ComposeSheet(false, R"({"t": "short"})", false) &&
-               !label.ComposeSheet(false, data, false) && label.m_errorCode == -3;
-    });
+    const std::pair<const char*, std::string> cases[] = {
+        {R"({"type": 8, "autoSize": false, "fontSize": 9, "text": "-", "dataSource": "t"})",
+         Repeated("龘", 5000)},
+        {R"({"type": 9, "codeType": "Code 128", "pixelWidth": 1, "pixelHeight": 9, "text": "-", "dataSource": "t"})",
+         Repeated("W", 16000)},
+    };
+    for (const auto& hungry : cases) {
+        SCOPED_TRACE(hungry.first);
+        ExpectBounded([&] {
+            OpenedLabel label(SmallPaper(With(kBox, hungry.first)));
+            const std::string data = R"({"t": ")" + hungry.second + "\"}";
+            rlim_t pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlimit limit{pages * getpagesize() + (4 << 20), RLIM_INFINITY};
+            setrlimit(RLIMIT_AS, &limit);
+            return label.ComposeSheet(false, R"({"t": "short"})", false) &&
+                   !label.ComposeSheet(false, data, false) && label.m_errorCode == -3;
+        });
+    }
 }
 
 }  // namespace
