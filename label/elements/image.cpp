@@ -45,6 +45,10 @@ void KImage::Paint(Painter& painter, const RawImage& picture) const {
     painter.Scale(static_cast<double>(Width()) / picture.Width(),
                   static_cast<double>(Height()) / picture.Height());
     cairo_set_source_surface(painter.Context(), picture.Surface(), 0, 0);
+    // A box this large enlarges every picture, unless it distorts one. Averaging that one would take seconds.
+    if (std::int64_t{Width()} * Height() > platform::kMaxPicturePixels) {
+        cairo_pattern_set_filter(cairo_get_source(painter.Context()), CAIRO_FILTER_BILINEAR);
+    }
     cairo_paint(painter.Context());
 }
 
