@@ -147,7 +147,8 @@ TEST(Faults, AReadOnlyCacheFolder) {
 }
 
 TEST(Faults, ThePrintServerStopsAmongTheJobs) {
-    test::PrintServer server;
+    // A job whose number never reached us cannot be cancelled. It stays empty until the server gives it up.
+    test::PrintServer server("MultipleOperationTimeout 20");
     test::Program program;
     program.Variables()["CUPS_SERVER"] = server.Address();
     program.Start(program.TestPage());
@@ -168,6 +169,8 @@ TEST(Faults, ThePrintServerStopsAmongTheJobs) {
         server.Process().Signal(SIGCONT);
     }
     const int printed = program.Evaluate("done").asInt();
+    std::cout << printed << " labels in " << server.JobCount() << " jobs, " << server.UnfinishedJobCount()
+              << " unfinished\n";
     for (int number = 0; number < printed; ++number) {
         EXPECT_THAT(test::Scan(server.WaitForJob().pages.at(0).dots),
                     testing::Contains(
