@@ -52,7 +52,7 @@ Pictures ReadPictures(platform::ZipReader& zip, int count) {
         if (!bytes) continue;
 
         const auto start = platform::ThreadTime();
-        if (auto picture = DecodeImageBytes(*bytes, std::min(pixelsLeft, platform::kMaxPicturePixels))) {
+        if (auto picture = DecodeImageBytes(*bytes, pixelsLeft)) {
             pixelsLeft -= std::int64_t{picture->Width()} * picture->Height();
             pictures.emplace(number, std::move(picture));
         } else {

@@ -12,7 +12,8 @@ namespace platform {
 constexpr std::int64_t kMaxPicturePixels = 50'000'000;
 
 // A PNG, JPEG, BMP, GIF or TIFF file as straight, not premultiplied, pixels. Nothing for any other bytes, or
-// for a picture of more than `maxPixels`, which is refused before its pixels are allocated.
+// for a picture of more than `maxPixels` or kMaxPicturePixels, which is refused before its pixels are
+// allocated.
 std::optional<Bitmap> DecodePicture(ByteView bytes, std::int64_t maxPixels = kMaxPicturePixels);
 
 }  // namespace platform

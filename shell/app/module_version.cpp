@@ -5,9 +5,12 @@
 #include "paths/strings/md5.h"
 #include "platform/files/folders.h"
 
-ModuleVersion GetModuleVersion() {
-    std::ifstream program(platform::ProgramFile(), std::ios::binary);
-    MD5 digest;
-    digest.UpdateFromStream(program);
-    return {TESSALY_VERSION_NUMBERS, digest.HexDigest()};
+const ModuleVersion& GetModuleVersion() {
+    static const ModuleVersion version = [] {
+        std::ifstream program(platform::ProgramFile(), std::ios::binary);
+        MD5 digest;
+        digest.UpdateFromStream(program);
+        return ModuleVersion{TESSALY_VERSION_NUMBERS, digest.HexDigest()};
+    }();
+    return version;
 }

@@ -14,4 +14,5 @@ struct ModuleVersion {
     std::string Text() const { return VersionText(Numbers()); }
 };
 
-ModuleVersion GetModuleVersion();
+// The file is read at the first call only.
+const ModuleVersion& GetModuleVersion();

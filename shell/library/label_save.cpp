@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "label/document.h"
+#include "paths/raster/png_encoder.h"
 #include "paths/strings/base64.h"
 #include "platform/files/durable.h"
-#include "platform/graphics/picture_encoder.h"
 #include "shell/library/disk.h"
 #include "shell/library/label_library.h"
 #include "shell/library/name_check.h"
@@ -20,7 +20,8 @@ std::optional<platform::Bytes> RenderThumbnail(platform::ByteView archive,
         vorlen::KDWContext document(&fonts);
         if (document.LoadLabel(archive) != 0) return std::nullopt;
         const auto picture = document.RenderBitmap(/*allElements=*/true, /*printDefault=*/true, {});
-        return picture ? platform::EncodePng(*picture) : std::nullopt;
+        const platform::PictureEncoder encode = GetPngEncoderClsid();
+        return picture && encode ? encode(*picture) : std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;  // The label is saved, and the page must hear so.
     }
