@@ -21,8 +21,8 @@ namespace {
 
 constexpr std::string_view kCodabar = "0123456789$+-./:";
 constexpr std::string_view kCode11 = "0123456789-";
+// Code 93 has the same 43 characters; its shift characters stand for no byte of a text.
 constexpr std::string_view kCode39 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ -.$/+%";
-constexpr std::string_view kCode93 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ -.$/+%&'()";
 
 template <const std::string_view& kCharacters>
 bool Only(std::string_view text, bool /*addCheck*/) {
@@ -62,7 +62,7 @@ constexpr LinearSymbology kLinear[] = {
     {"Code 11", Only<kCode11>, With<Code11Encoder>, DrawModulePattern},
     {"Code 39", Only<kCode39>, With<Code39Encoder>, DrawWideNarrowPattern},
     {"Code 39 Extended", Between<0x01, 0x7F>, With<Code39ExtEncoder>, DrawWideNarrowPattern},
-    {"Code 93", Only<kCode93>, AlwaysChecked<Code93Encoder>, DrawModulePattern},
+    {"Code 93", Only<kCode39>, AlwaysChecked<Code93Encoder>, DrawModulePattern},
     {"Code 93 Extended", Between<0x01, 0x7F>, AlwaysChecked<Code93ExtEncoder>, DrawModulePattern},
     {"Code 128", AsciiWithGs1Marks, With<Code128Encoder>, DrawModulePattern, AsEncoded},
     {"Code 128 A", Between<0x01, 0x5F>, With<Code128AEncoder>, DrawModulePattern},
@@ -70,7 +70,8 @@ constexpr LinearSymbology kLinear[] = {
     {"Code 128 C", Only<kDigits>, With<Code128CEncoder>, DrawModulePattern},
     {"EAN 8", Digits<8>, With<EAN8Encoder>, DrawEAN8Symbol, AsEncoded},
     {"EAN 13", Digits<13>, With<EAN13Encoder>, DrawEAN13Symbol, AsEncoded},
-    {"Interleaved 2 of 5", Only<kDigits>, With<Interleaved2of5Encoder>, DrawWideNarrowPattern},
+    // Its line shows the 0 that pads the digits, and the check digit, as a scanner reads them.
+    {"Interleaved 2 of 5", Only<kDigits>, With<Interleaved2of5Encoder>, DrawWideNarrowPattern, AsEncoded},
     {"Standard 2 of 5", Only<kDigits>, With<Standard2of5Encoder>, DrawWideNarrowPattern},
     {"Plessey", Only<kDigits>, With<MSIPlesseyEncoder>, DrawModulePattern},
     {"UPC A", Digits<12>, With<UPCAEncoder>, DrawUPCASymbol, AsEncoded},

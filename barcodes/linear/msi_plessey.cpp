@@ -1,25 +1,16 @@
 #include "barcodes/linear/msi_plessey.h"
 
-#include <cstdint>
-#include <limits>
-
 namespace BarcodeLib {
 
 std::string MSIPlesseyEncoder::CheckDigit(std::string_view text) const {
-    // Every other digit, ending with the last, makes one number, whose double must fit 32 bits.
-    constexpr long long kMaxNumber = std::numeric_limits<std::int32_t>::max() / 2;
-    long long number = 0;
-    long long sum = 0;
+    // Every other digit, ending with the last, makes one number, whose double has its digits summed. A
+    // doubled digit carries at most one into the next, so that sum is taken digit by digit, for any length.
+    int sum = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int digit = kCheckedDigits.ValueOf(text[i]);
-        if ((text.size() - i) % 2 == 0) {
-            sum += digit;
-        } else {
-            number = number * 10 + digit;
-            if (number > kMaxNumber) throw kCheckedDigits.refusal;
-        }
+        const int term = (text.size() - i) % 2 == 0 ? digit : digit * 2 / 10 + digit * 2 % 10;
+        sum = (sum + term) % 10;
     }
-    for (number *= 2; number > 0; number /= 10) sum += number % 10;
     return ComplementToTen(sum);
 }
 

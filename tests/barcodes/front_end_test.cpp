@@ -21,7 +21,9 @@ TEST(BarcodeFrontEnd, ValidatesCharactersAndLengths) {
         {"Code 11", "09-", "1."},
         {"Code 39", "AZ09 -.$/+%", "A&"},
         {"Code 39 Extended", "\x01\x7F", "\x80"},
-        {"Code 93", "AZ $%&'()+-./09", "A*"},
+        {"Code 93", "AZ $%+-./09", "A*"},
+        {"Code 93", "AZ", "A&"},
+        {"Code 93", "AZ", "'()"},
         {"Code 93 Extended", "a,", "é"},
         {"Code 128", "：（01）a", "é"},
         {"Code 128", std::string("a\0é", 4), "a\xEF"},
@@ -42,6 +44,43 @@ TEST(BarcodeFrontEnd, ValidatesCharactersAndLengths) {
         EXPECT_TRUE(ValidateBarcodeText(addCheck, name, good)) << name;
         EXPECT_FALSE(ValidateBarcodeText(addCheck, name, bad)) << name;
     }
+}
+
+// A text that the check lets through must not leave the label without its barcode.
+TEST(BarcodeFrontEnd, WhatPassesTheCheckIsDrawn) {
+    for (const auto& symbology : BarcodeLib::LinearSymbologies()) {
+        for (int byte = 1; byte <= 255; ++byte) {
+            const std::string text(2, static_cast<char>(byte));
+            BarcodeResult symbol;
+            if (ValidateBarcodeText(false, symbology.name, text)) {
+                EXPECT_TRUE(DrawBarcode1D(symbol, symbology.name, text, {}))
+                    << symbology.name << ' ' << byte << ": " << LastBarcodeError();
+            }
+        }
+    }
+}
+
+// Labels hold names and addresses, and the desktop keeps what programs write.
+TEST(BarcodeFrontEnd, NoDiagnosticCarriesTheText) {
+    const std::string address = "Ada Lovelace, 12 St James's Square 0123456789";
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    BarcodeResult symbol;
+    for (const auto& symbology : BarcodeLib::LinearSymbologies()) {
+        for (const std::string& text : {address, address.substr(address.size() - 10)}) {
+            DrawBarcode1D(symbol, symbology.name, text, {.addCheckDigit = true, .showText = true});
+        }
+    }
+    for (const auto& symbology : BarcodeLib::MatrixSymbologies()) {
+        for (const std::string& text : {address, Repeat(address, 200)}) {
+            DrawBarcode2D(symbol, symbology.name, text, {});
+        }
+    }
+    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(errors.find("Lovelace"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("3456789"), std::string::npos) << errors;
 }
 
 TEST(BarcodeFrontEnd, KnowsOnlyExactNamesOfTheRightKind) {

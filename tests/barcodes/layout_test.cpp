@@ -71,6 +71,23 @@ TEST(BarcodeLayout, TheTextTakesABandBelowOrAboveTheBars) {
     ExpectCaptions(symbol, {});
 }
 
+// Where a 0 pads the digits to pairs, or a check digit is added, the line still says what a scanner reads.
+TEST(BarcodeLayout, InterleavedTwoOfFiveShowsWhatItHolds) {
+    for (const auto& [text, addCheck] : {std::pair{"1234567", false},
+                                         {"123456", true},
+                                         {"12345", true},
+                                         {"123456", false},
+                                         {"1234567", true}}) {
+        SCOPED_TRACE(text);
+        const BarcodeResult symbol =
+            Linear("Interleaved 2 of 5", text,
+                   {.moduleWidth = 2, .barHeight = 50, .addCheckDigit = addCheck, .showText = true});
+        const std::string scanned = ReadBack(symbol, {"ITF"}).text;
+        ASSERT_FALSE(scanned.empty());
+        ExpectCaptions(symbol, {{scanned, {0, 50, symbol.width, 18}, HAlign::Centre}});
+    }
+}
+
 TEST(BarcodeLayout, PostnetHasHalfBarsAndNoText) {
     const BarcodeResult symbol =
         Linear("Postnet", "1", {.moduleWidth = 3, .barHeight = 99, .showText = true});

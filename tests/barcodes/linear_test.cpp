@@ -133,13 +133,21 @@ TEST(LinearBarcodes, CheckCharactersWorkedOutByHand) {
     const struct {
         std::string name, text, check;
     } cases[] = {
-        {"Code 11", "123-45", "5"},       {"Code 11", "", "0"},        {"Code 11", "50", "-"},
+        {"Code 11", "123-45", "5"},
+        {"Code 11", "", "0"},
+        {"Code 11", "50", "-"},
         {"Code 11", "11111111", "3"},      // 36 mod 11, and too short for a second.
         {"Code 11", "111111111", "12"},    // 45, then 46: the second's weights start again after 9.
         {"Code 11", "11111111111", "17"},  // 56, then 51: the first's start again after 10.
         {"Standard 2 of 5", "1234", "2"},  // Weighted from the left.
-        {"Plessey", "1234", "4"},         {"Plessey", "1234567", "4"}, {"Postnet", "55", "0"},
-        {"Postnet", "123", "4"},          {"Codabar", "12", ""},
+        {"Plessey", "1234", "4"},
+        {"Plessey", "1234567", "4"},
+        {"Postnet", "55", "0"},
+        {"Plessey", "1234567890", "3"},     // 24680 doubled, 49360, gives 22; 9 + 7 + 5 + 3 + 1 gives 25.
+        {"Plessey", Repeat("9", 19), "9"},  // 9999999999 doubled, 19999999998, gives 90; then 81.
+        {"Plessey", Repeat("0", 1000) + "5", "9"},  // 5 doubled, 10, gives 1.
+        {"Postnet", "123", "4"},
+        {"Codabar", "12", ""},
     };
     for (const auto& [name, text, check] : cases) {
         EXPECT_EQ(Pattern(name, text, true), Pattern(name, text + check)) << name << ' ' << text;
@@ -177,7 +185,7 @@ TEST(LinearBarcodes, RefusalsKeepTheSymbolAndSayWhy) {
         {"Interleaved 2 of 5", "1x", false, "[Interleaved2of5] Only numbers suported."},
         {"Standard 2 of 5", "1x", true, "Invalid number"},
         {"Plessey", "", true, "[MSIPlessey] Invalid text length ."},
-        {"Plessey", Repeat("9", 19), true, "Invalid number"},
+        {"Plessey", Repeat("9", 19) + "x", true, "Invalid number"},
         {"Postnet", "1x", true, "[PostNet] O padrao suporta apenas numeros."},
     };
     const BarcodeResult before = Linear("Code 39", "A");

@@ -10,26 +10,28 @@ namespace {
 
 using namespace BarcodeLib::pdf417;
 
-// What the encoder lists on standard output while `draw` runs.
-std::string Listed(const std::function<void()>& draw) {
-    testing::internal::CaptureStdout();
-    draw();
-    return testing::internal::GetCapturedStdout();
+// A line for each segment: its mode's letter, then its text.
+std::string Listed(std::string_view text) {
+    std::string lines;
+    for (const auto& [mode, part] : SplitIntoSegments(text)) {
+        lines.append(1, static_cast<char>(mode)).append(part).append(1, '\n');
+    }
+    return lines;
 }
 
 PDF417Params Encoded(std::string_view text) {
     PDF417Params params{.text = text};
-    Listed([&] { PDF417Encoder::Encode(params); });
+    PDF417Encoder::Encode(params);
     return params;
 }
 
 SymbolDetails Scanned(const std::string& text) {
     BarcodeResult symbol;
-    Listed([&] { DrawBarcode2D(symbol, "PDF 417", text, {2, 6}); });
+    DrawBarcode2D(symbol, "PDF 417", text, {2, 6});
     return ReadBack(symbol, {"PDF417"});
 }
 
-TEST(Pdf417, ListsTheSegmentsItChose) {
+TEST(Pdf417, SplitsTextsIntoSegments) {
     const std::pair<std::string, std::string> cases[] = {
         {"1234567", "T1234567\n"},
         {"12345678", "N12345678\n"},
@@ -40,10 +42,7 @@ TEST(Pdf417, ListsTheSegmentsItChose) {
         {"\xE9Hello\xE9", "T\xE9Hello\xE9\n"},
         {"中four文seven", "B中four文\nTseven\n"},
     };
-    for (const auto& [text, lines] : cases) {
-        PDF417Params params{.text = text};
-        EXPECT_EQ(Listed([&] { PDF417Encoder::Encode(params); }), lines);
-    }
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Listed(text), lines);
 }
 
 TEST(Pdf417, CompactsAsWorkedOutByHand) {
@@ -89,7 +88,7 @@ TEST(Pdf417, EachModeScansUpToItsCapacity) {
             EXPECT_TRUE(Scanned(text.substr(0, length)).bytes == text.substr(0, length)) << length;
         }
         BarcodeResult symbol;
-        Listed([&] { DrawBarcode2D(symbol, "PDF 417", text, {}); });
+        DrawBarcode2D(symbol, "PDF 417", text, {});
         EXPECT_TRUE(symbol.IsEmpty());
     }
     EXPECT_EQ(Encoded(Repeat("1", 5421)).error, PDF417Params::Error::TextTooLong);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "barcodes/matrix/pdf417/compaction.h"
@@ -19,14 +18,6 @@ constexpr int kMaxCodewords = 928;
 constexpr int kMaxColumns = 30;
 constexpr int kMinRows = 3;
 constexpr int kMaxRows = 90;
-
-void ListSegments(std::span<const Segment> segments) {
-    std::string lines;
-    for (const auto& [mode, text] : segments) {
-        lines.append(1, static_cast<char>(mode)).append(text).append(1, '\n');
-    }
-    std::fwrite(lines.data(), 1, lines.size(), stdout);
-}
 
 int HighestLevelWithin(int freeCodewords) {
     int level = kMaxErrorLevel;
@@ -100,7 +91,6 @@ void PDF417Encoder::Encode(PDF417Params& params) {
     if (params.text.size() > kMaxTextLength) return;
 
     const std::vector<Segment> segments = SplitIntoSegments(params.text);
-    ListSegments(segments);
     std::vector<int>& codewords = params.codewords;
     codewords.assign(1, 0);  // The length descriptor's place.
     AppendCompacted(codewords, segments);
