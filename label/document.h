@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "label/archive.h"
+#include "label/limits.h"
 #include "label/paper.h"
 #include "paths/fonts/path_font_map.h"
 #include "platform/graphics/bitmap.h"
@@ -53,6 +55,10 @@ public:
     // The outcome of the last print.
     int m_errorCode = 0;
     std::u16string m_errorText;
+
+protected:
+    // Processor time for drawing all the labels of one sheet.
+    std::chrono::nanoseconds m_sheetTime = kMaxPrintTime;
 
 private:
     // One sheet, `copies` times.

@@ -47,8 +47,8 @@ constexpr std::size_t kMaxPathCommands = 20'000;
 // The rows, or the columns, of a table or a grid.
 constexpr int kMaxDivisions = 1000;
 
-// Pieces that are each within the limits can still be too many. This is processor time for one label. A
-// thumbnail is drawn unasked and can be done without, so it gets far less than a print.
+// Pieces that are each within the limits can still be too many. This is processor time for all the labels
+// of a sheet. A thumbnail is drawn unasked and can be done without, so it gets far less than a print.
 constexpr std::chrono::seconds kMaxThumbnailTime{3};
 constexpr std::chrono::seconds kMaxPrintTime{30};
 

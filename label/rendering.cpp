@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "label/document.h"
+#include "label/limits.h"
 #include "label/stamps.h"
 #include "platform/json/json.h"
 
@@ -48,6 +49,8 @@ std::optional<Bitmap> KDWContext::ComposeSheet(bool printDefault, std::string_vi
     };
     const auto noBitmap = [&] { return fail(-3, u"创建位图失败"); };
 
+    // A print worker serves one sheet after another, and a sheet of many costly labels would hold it.
+    const platform::TimeLimit time(m_sheetTime);
     if (m_elements.empty()) return fail(-1, u"没有打印元素");
     const std::optional<Json::Value> records = ParseRecords(data);
     if (!records) return fail(-2, u"打印数据必须的JSON对象或JSON对象数组");
@@ -61,6 +64,7 @@ std::optional<Bitmap> KDWContext::ComposeSheet(bool printDefault, std::string_vi
     for (int i = 0; i < cells; ++i) {
         const RenderPass pass{.record = (*records)[i],
                               .scripts = scripts,
+                              .time = time,
                               .printDefault = printDefault,
                               .monochrome = singleColor};
         // The labels that are left would lose their values without a word.
@@ -79,8 +83,9 @@ std::optional<Bitmap> KDWContext::RenderBitmap(bool allElements, bool printDefau
 
     const Json::Value record = platform::ParseJson(data).value_or(Json::Value());
     ScriptBudget scripts;
+    const platform::TimeLimit time(kMaxThumbnailTime);
     const RenderPass pass{
-        .record = record, .scripts = scripts, .printDefault = printDefault, .thumbnail = true};
+        .record = record, .scripts = scripts, .time = time, .printDefault = printDefault, .thumbnail = true};
     const Canvas canvas(*label, {}, size);
     if (!canvas.Draw([this](Painter& painter) { m_paper.Draw(painter, false); }) ||
         !DrawLabel(m_elements, allElements, canvas, pass, nullptr)) {

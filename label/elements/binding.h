@@ -15,10 +15,10 @@ namespace vorlen {
 struct RenderPass {
     const Json::Value& record;
     ScriptBudget& scripts;
-    bool printDefault = false;  // An element that finds no value shows its own content.
+    const platform::TimeLimit& time;  // Shared by all the labels of a sheet.
+    bool printDefault = false;        // An element that finds no value shows its own content.
     bool monochrome = false;
     bool thumbnail = false;
-    platform::TimeLimit time{thumbnail ? kMaxThumbnailTime : kMaxPrintTime};
 };
 
 // What a text or a barcode shows: its own text, or a field of the record.

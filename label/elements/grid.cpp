@@ -113,7 +113,8 @@ void KGrid::Render(Painter& painter, const RenderPass& pass) {
 
 void KGrid::Draw(Painter& painter, bool monochrome) const {
     ScriptBudget scripts;
-    DrawRows(painter, {.record = m_data, .scripts = scripts, .monochrome = monochrome});
+    const platform::TimeLimit time(kMaxPrintTime);
+    DrawRows(painter, {.record = m_data, .scripts = scripts, .time = time, .monochrome = monochrome});
 }
 
 void KGrid::DrawRows(Painter& painter, const RenderPass& pass) const {

@@ -15,13 +15,12 @@ constexpr std::u16string_view kJobRefusedText = u"打印失败：无法启动打
 
 int KDWContext::Print(bool printDefault, std::string_view data, int copies, std::u16string_view printerName,
                       bool autoAdapt, bool singleColor) {
-    // Drawing comes first: in a run of prints the spooler is still starting the last job, and would keep us
-    // waiting.
-    const std::optional<platform::Bitmap> sheet = ComposeSheet(printDefault, data, singleColor);
+    // The printer comes first: a sheet can take long to draw, and is not drawn for a printer that is not there.
     const auto printer = platform::Printer::Open(platform::ToUtf8(printerName),
                                                  autoAdapt ? std::nullopt : MakePrinterPaper(m_paper));
     if (!printer) return Report(kNoPrinter, u"打印失败：无法访问目标打印机！");
     if (!printer->AcceptsJobs()) return Report(kJobRefused, kJobRefusedText);
+    const std::optional<platform::Bitmap> sheet = ComposeSheet(printDefault, data, singleColor);
     if (!sheet) return m_errorCode;
     if (copies > 0 && !PrintSheets(*sheet, *printer, autoAdapt, copies))
         return Report(kJobRefused, kJobRefusedText);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "label/limits.h"
+#include "platform/base/thread_time.h"
 #include "tests/label/opened_label.h"
 #include "tests/support/zip_writer.h"
 
@@ -192,8 +193,29 @@ TEST(Hostile, TooManyElementsRunOutOfTime) {
     });
 }
 
+// Each label is drawn well within the time, and all of them are not. The time is shortened in proportion, so
+// that the case takes seconds.
+TEST(Hostile, ASheetOfCostlyLabelsRunsOutOfTime) {
+    const std::string record = CostlyRecord();
+    OpenedLabel single(CostlyLabel());
+    ASSERT_TRUE(single.ComposeSheet(false, record, false));  // which fills the glyph cache
+    const auto start = platform::ThreadTime();
+    ASSERT_TRUE(single.ComposeSheet(false, record, false));
+    const auto oneLabel = platform::ThreadTime() - start;
+
+    OpenedLabel sheet(CostlyLabel(2, 2));
+    sheet.m_sheetTime = oneLabel * 5 / 2;
+    EXPECT_TRUE(sheet.ComposeSheet(false, record, false));
+    EXPECT_FALSE(sheet.ComposeSheet(false, "[" + Repeated(record, 4, ",") + "]", false));
+    EXPECT_EQ(sheet.m_errorCode, -3);
+    EXPECT_EQ(sheet.m_errorText, u"创建位图失败");
+}
+
 TEST(Hostile, ACellWithoutMemoryFailsTheSheet) {
     if (!kCostsAreReal) GTEST_SKIP() << "a sanitizer cannot run with a bounded address space";
+    // The bound is a few megabytes above what the process holds. A forked child would hold free memory that
+    // earlier tests left, and draw in it; a child that starts afresh holds only what this test made.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::pair<const char*, std::string> cases[] = {
         {R"({"type": 8, "autoSize": false, "fontSize": 9, "text": "-", "dataSource": "t"})",
          Repeated("龘", 5000)},

@@ -30,6 +30,8 @@ struct OpenedLabel : vorlen::KDWContext {
         EXPECT_EQ(LoadLabel(MakeLabelArchive(paper, pictures)), 0);
     }
 
+    using KDWContext::m_sheetTime;
+
     platform::Bitmap Sheet(std::string_view data = "{}", bool printDefault = false,
                            bool singleColor = false) {
         return ComposeSheet(printDefault, data, singleColor).value();

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "label/document.h"
+#include "platform/base/thread_time.h"
 #include "platform/base/unicode.h"
 #include "platform/json/json.h"
 #include "platform/printing/printers.h"
@@ -49,6 +50,8 @@ public:
     }
 
     Bitmap Sheet() { return ComposeSheet(true, "{}", true).value(); }
+
+    using KDWContext::m_sheetTime;
 };
 
 Bitmap Clockwise(Bitmap picture, int degrees) {
@@ -175,6 +178,28 @@ TEST(LabelPrint, WhatFailsOrHasNoCopiesSubmitsNothing) {
         EXPECT_EQ(label.PrintOn(u"zpl", copies), 0);
         EXPECT_EQ(label.m_errorText, u"打印成功！");
     }
+    EXPECT_EQ(server.JobCount(), 0);
+}
+
+// A sheet that takes long to draw is not drawn for a printer that cannot print it, nor drawn for ever.
+TEST(LabelPrint, APrinterIsLookedUpBeforeTheSheetIsDrawn) {
+    test::PrintServer server;
+    Label label(test::CostlyLabel(2, 2));
+    const std::string data = "[" + test::CostlyRecord() + "," + test::CostlyRecord() + "]";
+    ASSERT_TRUE(label.ComposeSheet(false, data, false));  // which fills the glyph cache
+    auto start = platform::ThreadTime();
+    ASSERT_TRUE(label.ComposeSheet(false, data, false));
+    const auto drawing = platform::ThreadTime() - start;
+
+    for (const auto& [printer, code] : {std::pair{u"unknown", -101}, {u"rejecting", -102}}) {
+        start = platform::ThreadTime();
+        EXPECT_EQ(label.Print(false, data, 1, printer, false, false), code);
+        EXPECT_LT(platform::ThreadTime() - start, drawing / 4) << code;
+    }
+
+    label.m_sheetTime = drawing / 2;
+    EXPECT_EQ(label.Print(false, data, 1, u"zpl", false, false), -3);
+    EXPECT_EQ(label.m_errorText, u"创建位图失败");
     EXPECT_EQ(server.JobCount(), 0);
 }
 

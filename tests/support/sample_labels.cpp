@@ -18,6 +18,23 @@ std::string LineField(int line) {
 
 }  // namespace
 
+Json::Value CostlyLabel(int rows, int columns) {
+    Json::Value paper = MakePaper(2000, 2000, 2540);
+    paper["row"] = rows;
+    paper["column"] = columns;
+    for (int i = 0; i < 20; ++i) {
+        paper["elements"].append(JsonOf(R"({"type": 8, "x": 0, "y": 0, "width": 2000, "height": 2000,
+            "autoSize": false, "fontSize": 300, "text": "-", "dataSource": "t"})"));
+    }
+    return paper;
+}
+
+std::string CostlyRecord() {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "龘W";
+    return R"({"t": ")" + text + "\"}";
+}
+
 Json::Value ShippingLabel() {
     Json::Value paper = MakePaper(10000, 15000, 203, R"([
         {"type": 3, "x": 200, "y": 200, "width": 9600, "height": 14600, "thickness": 50},

@@ -11,6 +11,11 @@ Json::Value ShippingLabel();
 // The Code 128 shows its "tracking" and the QR Code its "link".
 Json::Value ShippingRecord(int number = 0);
 
+// A label of 20 x 20 mm at 2540 dpi, filled twenty times over by a text of 120 large characters from the
+// field "t" of `CostlyRecord`. Bound, it is drawn anew on each label of a sheet: about 0.3 s of work.
+Json::Value CostlyLabel(int rows = 1, int columns = 1);
+std::string CostlyRecord();
+
 // A paper with every kind of element, 100 x 100 mm at 254 dpi, with its one picture and a record.
 Json::Value EveryElementLabel();
 platform::Bytes EveryElementPicture();
