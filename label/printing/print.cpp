@@ -15,7 +15,7 @@ constexpr std::u16string_view kJobRefusedText = u"打印失败：无法启动打
 
 int KDWContext::Print(bool printDefault, std::string_view data, int copies, std::u16string_view printerName,
                       bool autoAdapt, bool singleColor) {
-    // The printer comes first: a sheet can take long to draw, and is not drawn for a printer that is not there.
+    // The printer comes first: a sheet can take long to draw, and is drawn only for a printer that takes it.
     const auto printer = platform::Printer::Open(platform::ToUtf8(printerName),
                                                  autoAdapt ? std::nullopt : MakePrinterPaper(m_paper));
     if (!printer) return Report(kNoPrinter, u"打印失败：无法访问目标打印机！");
