@@ -123,7 +123,7 @@ BridgeResult LabelLibrary::CopyLabel(LabelTree tree, Name category, Name label, 
                                      Name newLabel) const {
     NameCheck check;
     check.Existing(u"原类别", category).Existing(u"标签", label).Existing(u"目标类别", targetCategory);
-    check.Of(u"目标标签", newLabel).NotEmpty().NotHidden().Plain();
+    check.Of(u"目标标签", newLabel).NotEmpty().NotHidden().NotTooLong().Plain();
     if (auto refusal = check.Refusal()) return *refusal;
 
     const fs::path source = Archive(category, label, tree);

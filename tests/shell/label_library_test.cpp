@@ -49,24 +49,25 @@ TEST_F(Library, ALabelKeepsItsBytesAndItsThumbnailThroughItsLife) {
     EXPECT_EQ(Said(Save(u"旧", u"a.b", archive)), "0 旧/a.b");
 
     const std::u16string longest(30, u'长');
+    const std::u16string copy = longest.substr(1) + u"2";
     EXPECT_EQ(Said(m_library.RenameLabel(u"旧", u"a.b", longest)), "0 成功");
     EXPECT_EQ(Said(m_library.RenameClass(u"旧", u"新")), "0 成功");
     EXPECT_EQ(Said(m_library.MoveLabel(u"新", longest, u"物流")), "0 成功");
-    EXPECT_EQ(Said(m_library.CopyLabel(User, u"物流", longest, u"物流", longest + u"2")), "0 成功");
+    EXPECT_EQ(Said(m_library.CopyLabel(User, u"物流", longest, u"物流", copy)), "0 成功");
     EXPECT_EQ(Said(m_library.DeleteLabel(u"物流", longest)), "0 成功");
     WriteFile(m_user / "新/OLD.KDWX", "not listed, but somebody's work");
     EXPECT_EQ(Said(m_library.DeleteClass(u"新")), "500 该类别下存在标签，不能删除！");
     fs::remove(m_user / "新/OLD.KDWX");
     EXPECT_EQ(Said(m_library.DeleteClass(u"新")), "0 成功");
     EXPECT_EQ(m_library.IsLabelExist(u"物流", longest).data, 0);
-    EXPECT_EQ(m_library.IsLabelExist(u"物流", longest + u"2").data, 1);
+    EXPECT_EQ(m_library.IsLabelExist(u"物流", copy).data, 1);
     EXPECT_EQ(Snapshot().size(), 5u) << "three folders, an archive and a thumbnail";
 
-    const BridgeResult file = m_library.GetLabelFile(User, u"物流", longest + u"2");
+    const BridgeResult file = m_library.GetLabelFile(User, u"物流", copy);
     EXPECT_EQ(Said(file), "0 成功！");
     EXPECT_EQ(platform::AsText(Base64Decode(file.data.asString())), archive);
     const auto thumbnail =
-        platform::DecodePicture(m_library.ReadLabelThumbnail(User, u"物流/" + longest + u"2").value());
+        platform::DecodePicture(m_library.ReadLabelThumbnail(User, u"物流/" + copy).value());
     ASSERT_TRUE(thumbnail);
     test::KeepPicture(*thumbnail, "thumbnail");
     EXPECT_FALSE(test::Scan(*thumbnail).empty());
@@ -157,7 +158,9 @@ TEST_F(Library, ARefusalSaysWhyAndChangesNothing) {
         {library.CopyLabel(System, u"c", u"a", u"d", u"x"), "源标签不存在！"},
         {library.CopyLabel(User, u"c", u"a", u"x", u"x"), "目标类别不存在！"},
         {library.CopyLabel(User, u"c", u"a", u"d", u"a"), "目标类别下存在同名标签！"},
-        {library.CopyLabel(User, u"c", u"a", u"d", std::u16string(300, u'a')), "复制标签失败！"},
+        {library.CopyLabel(User, u"c", u"a", u"d", tooLong), "目标标签名称格式不正确！"},
+        {library.CopyLabel(User, u"c", u"a", u"d", std::u16string(31, u'a')), "目标标签名称超长！"},
+        {library.CopyLabel(User, u"c", u"a", u"d", std::u16string(300, u'a')), "目标标签名称超长！"},
         {library.DeleteLabel(u"c", u"x"), "标签不存在！"},
         {LabelLibrary(m_program / "no/such").NewClass(u"c"), "根目录不存在！"},
         {LabelLibrary(m_user / "c/a.kdwx").NewClass(u"c"), "上级类别目录不存在！"},
