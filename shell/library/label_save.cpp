@@ -5,14 +5,15 @@
 #include "label/document.h"
 #include "paths/raster/png_encoder.h"
 #include "paths/strings/base64.h"
+#include "platform/files/below.h"
 #include "platform/files/durable.h"
-#include "shell/library/disk.h"
 #include "shell/library/label_library.h"
 #include "shell/library/name_check.h"
 
 namespace {
 
 using platform::IfExists;
+using platform::PendingFile;
 
 std::optional<platform::Bytes> RenderThumbnail(platform::ByteView archive,
                                                const PathLib::PathFontMap& fonts) {
@@ -37,13 +38,16 @@ BridgeResult LabelLibrary::SaveLabel(SaveMode mode, Name category, Name label, s
     }
 
     const bool isImport = mode == SaveMode::Import;
-    const std::filesystem::path archive = Archive(category, label);
+    const platform::Descriptor folder = OpenCategory(category);
     const platform::Bytes bytes = Base64Decode(base64);
-    if (!platform::WriteFileDurably(archive, bytes, isImport ? IfExists::Fail : IfExists::Replace)) {
-        return BridgeResult::Failure(isImport && Exists(archive) ? u"标签名称重复！" : u"保存标签出错！");
+    PendingFile archive(folder.Duplicate(), ArchiveName(label));
+    if (!archive.Append(bytes) || !archive.Commit(isImport ? IfExists::Fail : IfExists::Replace)) {
+        const bool isTaken = isImport && platform::KindOf(folder, ArchiveName(label));
+        return BridgeResult::Failure(isTaken ? u"标签名称重复！" : u"保存标签出错！");
     }
     if (const auto png = RenderThumbnail(bytes, fonts)) {
-        platform::WriteFileDurably(Thumbnail(archive), *png, IfExists::Replace);
+        PendingFile thumbnail(folder.Duplicate(), ThumbnailName(label));
+        if (thumbnail.Append(*png)) thumbnail.Commit(IfExists::Replace);
     }
     return {0, std::u16string(category).append(u"/").append(label)};
 }

@@ -236,8 +236,8 @@ TEST_F(Library, DeletingNeverFollowsALink) {
     EXPECT_EQ(Said(m_library.DeleteLabel(u"c", u"a")), "0 成功");
     EXPECT_EQ(Said(m_library.DeleteClass(u"c")), "0 成功");
     EXPECT_EQ(Said(m_library.DeleteClass(u"notes")), "0 成功");
-    EXPECT_EQ(Said(m_library.DeleteLabel(u"labels", u"a")), "500 删除标签失败！");
-    EXPECT_THAT(Column(m_library.GetClasses().data, "name"), ElementsAre("labels"));
+    EXPECT_EQ(Said(m_library.DeleteLabel(u"labels", u"a")), "500 标签不存在！");
+    EXPECT_TRUE(fs::is_symlink(m_user / "labels"));
     EXPECT_EQ(ReadFile(m_program / "notes/keep.txt"), "precious");
     EXPECT_EQ(ReadFile(m_program / "labels/a.kdwx"), "precious");
 }
