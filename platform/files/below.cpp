@@ -53,7 +53,8 @@ std::optional<Bytes> ReadFileBelow(const Descriptor& folder, const fs::path& rel
     // The size is the open file's, since a save may replace the one under that name at any time.
     Bytes bytes(static_cast<std::size_t>(status.st_size));
     for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), bytes.data() + done, bytes.size() - done));
+        const ssize_t count =
+            TEMP_FAILURE_RETRY(read(file.Number(), bytes.data() + done, bytes.size() - done));
         if (count <= 0) return std::nullopt;
         done += static_cast<std::size_t>(count);
     }

@@ -74,6 +74,11 @@ bool PendingFile::Append(ByteView bytes) {
     return static_cast<bool>(m_file);
 }
 
+bool PendingFile::Sync() {
+    if (m_file && fsync(m_file.Number()) != 0) m_file = {};
+    return static_cast<bool>(m_file);
+}
+
 bool PendingFile::Commit(IfExists ifExists) {
     // A file that its owner made private stays private.
     struct stat old;
@@ -81,8 +86,9 @@ bool PendingFile::Commit(IfExists ifExists) {
         S_ISREG(old.st_mode)) {
         fchmod(m_file.Number(), old.st_mode & ACCESSPERMS);
     }
-    const Descriptor file = std::move(m_file);
-    return file && fsync(file.Number()) == 0 && Rename(m_folder, m_temporary, m_folder, m_name, ifExists);
+    if (!Sync()) return false;
+    m_file = {};
+    return Rename(m_folder, m_temporary, m_folder, m_name, ifExists);
 }
 
 bool WriteFileDurably(const fs::path& path, ByteView bytes, IfExists ifExists) {

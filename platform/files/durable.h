@@ -20,8 +20,11 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile();
 
-    // After one failure, `Commit` fails too.
+    // After one failure, `Sync` and `Commit` fail too.
     bool Append(ByteView bytes);
+    // Puts the bytes on the disk, where a file system may only now find that it is full. Files that must
+    // change together are all synced before the first is committed.
+    bool Sync();
     bool Commit(IfExists ifExists);
 
 private:

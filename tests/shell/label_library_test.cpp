@@ -10,6 +10,7 @@
 #include "paths/strings/base64.h"
 #include "platform/graphics/picture_decoder.h"
 #include "tests/shell/library_fixture.h"
+#include "tests/shell/small_disk.h"
 #include "tests/support/fonts.h"
 #include "tests/support/sample_labels.h"
 #include "tests/support/scanner.h"
@@ -195,6 +196,55 @@ TEST_F(Library, AFullDiskOrAKillInMidSaveLosesNothing) {
     m_library.DeleteLabel(u"c", u"a");
     m_library.DeleteLabel(u"c", u"big");
     EXPECT_EQ(Said(m_library.DeleteClass(u"c")), "0 成功");
+}
+
+// A save makes an archive and a thumbnail. Whatever room the disk has, both are new, or the answer is
+// a failure and both are old.
+TEST_F(Library, OnANearlyFullDiskASaveChangesBothItsFilesOrNeither) {
+    const std::string labels[] = {
+        std::string(platform::AsText(test::MakeLabelArchive(test::ShippingLabel()))),
+        std::string(platform::AsText(
+            test::MakeLabelArchive(test::EveryElementLabel(), {test::EveryElementPicture()}))),
+    };
+    std::string thumbnails[2];
+    for (int i = 0; i < 2; ++i) {
+        m_library.NewClass(u"c");
+        ASSERT_EQ(Said(Save(u"c", u"a", labels[i])), "0 c/a");
+        thumbnails[i] = ReadFile(m_user / "c/a.kdwx.png");
+    }
+    ASSERT_NE(thumbnails[0], thumbnails[1]);
+    fs::remove_all(m_user);
+
+    constexpr std::size_t kPage = 4096;
+    const std::size_t enough = labels[1].size() + thumbnails[1].size() + 2 * kPage;
+    const auto saveOnAFullDisk = [&] {
+        m_library.NewClass(u"c");
+        const auto which = [&](const fs::path& file, const auto& versions) {
+            if (!fs::exists(file)) return "none";
+            const std::string bytes = ReadFile(file);
+            return bytes == versions[0] ? "old" : bytes == versions[1] ? "new" : "other";
+        };
+        std::string outcomes;
+        for (std::size_t room = 0; room <= enough; room += kPage) {
+            fs::remove(m_files / "filler");
+            if (Save(u"c", u"a", labels[0]).ret != 0) return "the old label does not fit"s;
+            test::FillAllBut(m_files / "filler", room);
+            const std::string said = Said(Save(u"c", u"a", labels[1]));
+            outcomes += said + ", " + which(m_user / "c/a.kdwx", labels) + " label, " +
+                        which(m_user / "c/a.kdwx.png", thumbnails) + " thumbnail\n";
+        }
+        return outcomes;
+    };
+
+    std::istringstream outcomes(test::OnASmallDisk(m_files, 1 << 20, saveOnAFullDisk));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(outcomes, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), enough / kPage + 1) << outcomes.str();
+    EXPECT_THAT(lines, testing::Each(testing::AnyOf("0 c/a, new label, new thumbnail",
+                                                    "500 保存标签出错！, old label, old thumbnail")))
+        << outcomes.str();
+    EXPECT_EQ(lines.front(), "500 保存标签出错！, old label, old thumbnail");
+    EXPECT_EQ(lines.back(), "0 c/a, new label, new thumbnail");
 }
 
 TEST_F(Library, OfRivalsForOneNameExactlyOneWins) {

@@ -21,7 +21,8 @@ protected:
     void Plant() const {
         fs::remove_all(m_files);
         fs::remove_all(m_outside);
-        for (const char* name : {"secret.kdwx", "secret.kdwx.png", "secret.png"}) WriteFile(m_outside / name, name);
+        for (const char* name : {"secret.kdwx", "secret.kdwx.png", "secret.png"})
+            WriteFile(m_outside / name, name);
         for (const char* category : {"UserLabels/linked", "SysLabels/linked", "UserImages/linked"}) {
             fs::create_directories((m_files / category).parent_path());
             fs::create_directory_symlink(m_outside, m_files / category);
@@ -53,11 +54,16 @@ protected:
     std::string Get(std::string_view url) const {
         const WebFileStore webFiles;
         PrintWorkers workers;
-        const RequestDumpResourceProvider provider({std::string(kDefaultSiteAddress), m_files, webFiles,
-                                                    platform::AsBytes("default"), {test::Fonts(), {}}, workers});
+        const RequestDumpResourceProvider provider({std::string(kDefaultSiteAddress),
+                                                    m_files,
+                                                    webFiles,
+                                                    platform::AsBytes("default"),
+                                                    {test::Fonts(), {}},
+                                                    workers});
         std::string answer = "passed on";
-        provider.OnRequest({"GET", std::string(url)},
-                           [&](const ResourceResponse& response) { answer = platform::AsText(response.body); });
+        provider.OnRequest({"GET", std::string(url)}, [&](const ResourceResponse& response) {
+            answer = platform::AsText(response.body);
+        });
         return answer;
     }
 
@@ -72,7 +78,8 @@ protected:
     }
 
     BridgeResult Save(std::u16string_view category, std::u16string_view label, SaveMode mode) const {
-        return m_library.SaveLabel(mode, category, label, Base64Encode(platform::AsBytes("new")), test::Fonts());
+        return m_library.SaveLabel(mode, category, label, Base64Encode(platform::AsBytes("new")),
+                                   test::Fonts());
     }
 
     const fs::path m_outside = m_program / "outside";
@@ -117,11 +124,14 @@ TEST_F(PlantedLinks, LeadNowhereOutsideTheLibrary) {
         {[&] { return said(library.MoveLabel(u"linked", u"secret", u"d")); }, "500 标签不存在！"},
         {[&] { return said(library.MoveLabel(u"c", u"real", u"linked")); }, "500 目标类别不存在！"},
         {[&] { return said(library.MoveLabel(u"c", u"real", u"d")); }, "0 成功"},
-        {[&] { return said(library.CopyLabel(User, u"linked", u"secret", u"d", u"x")); }, "500 源标签不存在！"},
+        {[&] { return said(library.CopyLabel(User, u"linked", u"secret", u"d", u"x")); },
+         "500 源标签不存在！"},
         {[&] { return said(library.CopyLabel(User, u"c", u"link", u"d", u"x")); }, "500 源标签不存在！"},
-        {[&] { return said(library.CopyLabel(System, u"linked", u"secret", u"d", u"x")); }, "500 源标签不存在！"},
+        {[&] { return said(library.CopyLabel(System, u"linked", u"secret", u"d", u"x")); },
+         "500 源标签不存在！"},
         {[&] { return said(library.CopyLabel(System, u"s", u"link", u"d", u"x")); }, "500 源标签不存在！"},
-        {[&] { return said(library.CopyLabel(User, u"c", u"real", u"linked", u"x")); }, "500 目标类别不存在！"},
+        {[&] { return said(library.CopyLabel(User, u"c", u"real", u"linked", u"x")); },
+         "500 目标类别不存在！"},
         {[&] {
              const std::string answer = said(library.CopyLabel(User, u"c", u"real", u"d", u"x"));
              return answer + " " + test::ReadFile(m_files / "UserLabels/d/x.kdwx.png");
