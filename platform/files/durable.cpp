@@ -21,44 +21,52 @@ std::string TemporaryName() {
     return "." + std::to_string(getpid()) + "-" + std::to_string(RandomBelow(1'000'000'000)) + ".tmp";
 }
 
-// A rename outlasts a power cut only once its folder is on the disk.
-void SyncFolderOf(const fs::path& path) {
-    const Descriptor folder(path.has_parent_path() ? path.parent_path() : ".", O_DIRECTORY);
-    if (folder) fsync(folder.Number());
+Descriptor FolderOf(const fs::path& path) {
+    return Descriptor(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
 }
 
 // Network file systems lack the no-replace flag, but `link` and `mkdir` claim a name atomically.
-bool ClaimThenRename(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    if (!fs::is_directory(fs::symlink_status(from, error))) {
-        if (link(from.c_str(), to.c_str()) != 0) return false;
-        unlink(from.c_str());
+bool ClaimThenRename(int fromFolder, const char* from, int toFolder, const char* to) {
+    struct stat status;
+    if (fstatat(fromFolder, from, &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (!S_ISDIR(status.st_mode)) {
+        if (linkat(fromFolder, from, toFolder, to, 0) != 0) return false;
+        unlinkat(fromFolder, from, 0);
         return true;
     }
-    if (mkdir(to.c_str(), S_IRWXU) != 0) return false;
-    if (rename(from.c_str(), to.c_str()) == 0) return true;
-    rmdir(to.c_str());
+    if (mkdirat(toFolder, to, S_IRWXU) != 0) return false;
+    if (renameat(fromFolder, from, toFolder, to) == 0) return true;
+    unlinkat(toFolder, to, AT_REMOVEDIR);
     return false;
 }
 
-bool Rename(const fs::path& from, const fs::path& to, IfExists ifExists) {
+// A rename outlasts a power cut only once its folder is on the disk.
+bool Rename(const Descriptor& fromFolder, const fs::path& from, const Descriptor& toFolder,
+            const fs::path& to, IfExists ifExists) {
+    if (!fromFolder || !toFolder || !IsOnePart(from) || !IsOnePart(to)) return false;
     const unsigned flags = ifExists == IfExists::Fail ? RENAME_NOREPLACE : 0;
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) != 0) {
-        if (errno != EINVAL || !ClaimThenRename(from, to)) return false;
+    if (renameat2(fromFolder.Number(), from.c_str(), toFolder.Number(), to.c_str(), flags) != 0) {
+        if (errno != EINVAL ||
+            !ClaimThenRename(fromFolder.Number(), from.c_str(), toFolder.Number(), to.c_str())) {
+            return false;
+        }
     }
-    SyncFolderOf(to);
+    fsync(toFolder.Number());
     return true;
 }
 
 }  // namespace
 
-PendingFile::PendingFile(fs::path target)
-    : m_target(std::move(target)),
-      m_temporary(m_target.parent_path() / TemporaryName()),
-      m_file(m_temporary, O_WRONLY | O_CREAT | O_EXCL) {}
+PendingFile::PendingFile(const fs::path& target) : PendingFile(FolderOf(target), target.filename()) {}
+
+PendingFile::PendingFile(Descriptor folder, fs::path name)
+    : m_folder(std::move(folder)),
+      m_name(std::move(name)),
+      m_temporary(TemporaryName()),
+      m_file(m_folder, m_temporary, O_WRONLY | O_CREAT | O_EXCL) {}
 
 PendingFile::~PendingFile() {
-    unlink(m_temporary.c_str());
+    if (m_folder) unlinkat(m_folder.Number(), m_temporary.c_str(), 0);
 }
 
 bool PendingFile::Append(ByteView bytes) {
@@ -66,14 +74,21 @@ bool PendingFile::Append(ByteView bytes) {
     return static_cast<bool>(m_file);
 }
 
+bool PendingFile::Sync() {
+    if (m_file && fsync(m_file.Number()) != 0) m_file = {};
+    return static_cast<bool>(m_file);
+}
+
 bool PendingFile::Commit(IfExists ifExists) {
-    const Descriptor file = std::move(m_file);
-    if (!file) return false;
     // A file that its owner made private stays private.
-    if (struct stat old; stat(m_target.c_str(), &old) == 0) {
-        fchmod(file.Number(), old.st_mode & ACCESSPERMS);
+    struct stat old;
+    if (m_file && fstatat(m_folder.Number(), m_name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(old.st_mode)) {
+        fchmod(m_file.Number(), old.st_mode & ACCESSPERMS);
     }
-    return fsync(file.Number()) == 0 && Rename(m_temporary, m_target, ifExists);
+    if (!Sync()) return false;
+    m_file = {};
+    return Rename(m_folder, m_temporary, m_folder, m_name, ifExists);
 }
 
 bool WriteFileDurably(const fs::path& path, ByteView bytes, IfExists ifExists) {
@@ -82,14 +97,20 @@ bool WriteFileDurably(const fs::path& path, ByteView bytes, IfExists ifExists) {
 }
 
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    return Rename(from, to, IfExists::Fail);
+    return Rename(FolderOf(from), from.filename(), FolderOf(to), to.filename(), IfExists::Fail);
 }
 
-bool CopyNoReplace(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    if (!fs::is_regular_file(from, error)) return false;
-    const Descriptor source(from, O_RDONLY);
-    PendingFile copy(to);
+bool RenameNoReplace(const Descriptor& fromFolder, const fs::path& from, const Descriptor& toFolder,
+                     const fs::path& to) {
+    return Rename(fromFolder, from, toFolder, to, IfExists::Fail);
+}
+
+bool CopyNoReplace(const Descriptor& fromFolder, const fs::path& from, const Descriptor& toFolder,
+                   const fs::path& to) {
+    const Descriptor source(fromFolder, from, O_RDONLY | O_NONBLOCK);
+    struct stat status;
+    if (!source || fstat(source.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    PendingFile copy(toFolder.Duplicate(), to);
     std::array<std::uint8_t, 65536> chunk;
     while (true) {
         const ssize_t count = TEMP_FAILURE_RETRY(read(source.Number(), chunk.data(), chunk.size()));

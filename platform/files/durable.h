@@ -13,25 +13,35 @@ enum class IfExists { Replace, Fail };
 // then at once, so neither a full disk nor a crash can leave it half written.
 class PendingFile {
 public:
-    explicit PendingFile(std::filesystem::path target);
+    explicit PendingFile(const std::filesystem::path& target);
+    // `name` is an entry of `folder`, and is replaced itself if it is a link.
+    PendingFile(Descriptor folder, std::filesystem::path name);
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile();
 
-    // After one failure, `Commit` fails too.
+    // After one failure, `Sync` and `Commit` fail too.
     bool Append(ByteView bytes);
+    // Puts the bytes on the disk, where a file system may only now find that it is full. Files that must
+    // change together are all synced before the first is committed.
+    bool Sync();
     bool Commit(IfExists ifExists);
 
 private:
-    std::filesystem::path m_target;
+    Descriptor m_folder;
+    std::filesystem::path m_name;
     std::filesystem::path m_temporary;
     Descriptor m_file;
 };
 
 bool WriteFileDurably(const std::filesystem::path& path, ByteView bytes, IfExists ifExists);
 
-// These fail when `to` exists, even if it appears in the last instant.
+// These fail when the target exists, even if it appears in the last instant. A name in a folder that is
+// open is of one part; a link there is moved as itself, and never copied.
 bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
-bool CopyNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+bool RenameNoReplace(const Descriptor& fromFolder, const std::filesystem::path& from,
+                     const Descriptor& toFolder, const std::filesystem::path& to);
+bool CopyNoReplace(const Descriptor& fromFolder, const std::filesystem::path& from,
+                   const Descriptor& toFolder, const std::filesystem::path& to);
 
 }  // namespace platform

@@ -30,11 +30,6 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
-bool IsFile(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
-
 bool IsFolder(const fs::path& path) {
     std::error_code error;
     return fs::is_directory(path, error);

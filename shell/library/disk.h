@@ -8,7 +8,6 @@
 
 // Questions to the file system, where an error means no.
 bool Exists(const std::filesystem::path& path);
-bool IsFile(const std::filesystem::path& path);
 bool IsFolder(const std::filesystem::path& path);
 bool IsLink(const std::filesystem::path& path);
 

@@ -1,9 +1,9 @@
 #include "shell/library/image_gallery.h"
 
 #include "paths/strings/base64.h"
-#include "paths/strings/file_bytes.h"
 #include "platform/base/ascii.h"
 #include "platform/base/random.h"
+#include "platform/files/below.h"
 #include "platform/files/durable.h"
 #include "shell/library/disk.h"
 #include "shell/library/listing.h"
@@ -55,7 +55,7 @@ BridgeResult ImageGallery::DeleteImage(std::u16string_view name) const {
 
 std::optional<platform::Bytes> ImageGallery::ReadImage(std::u16string_view name) const {
     const auto file = VisibleRelativePath(name);
-    return file ? ReadFileBytes(m_folder / *file) : std::nullopt;
+    return file ? platform::ReadFileBelow(platform::OpenFolder(m_folder), *file) : std::nullopt;
 }
 
 BridgeResult ImageGallery::Store(std::string_view extension, platform::ByteView bytes) const {

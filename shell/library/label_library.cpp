@@ -1,13 +1,15 @@
 #include "shell/library/label_library.h"
 
 #include "paths/strings/base64.h"
-#include "paths/strings/file_bytes.h"
+#include "platform/files/below.h"
 #include "platform/files/durable.h"
 #include "shell/library/disk.h"
 #include "shell/library/listing.h"
 #include "shell/library/name_check.h"
 
 namespace fs = std::filesystem;
+using platform::EntryKind;
+using platform::KindOf;
 using platform::ToUtf8;
 
 BridgeResult LabelLibrary::GetClasses() const {
@@ -44,7 +46,7 @@ BridgeResult LabelLibrary::DeleteClass(Name category) const {
 
     const fs::path folder = Folder(category);
     if (!Exists(folder)) return BridgeResult::Failure(u"类别不存在！");
-    if (HoldsLabels(folder)) return BridgeResult::Failure(u"该类别下存在标签，不能删除！");
+    if (HoldsLabels(OpenCategory(category))) return BridgeResult::Failure(u"该类别下存在标签，不能删除！");
     if (!DeletePathRecursive(folder)) return BridgeResult::Failure(u"类别目录删除失败！");
     return BridgeResult::Success();
 }
@@ -57,7 +59,7 @@ BridgeResult LabelLibrary::GetLabels(LabelTree tree) const {
         Json::Value& entry = categories.append({});
         entry["name"] = ToUtf8(category.name);
         Json::Value& labels = entry["labels"] = Json::arrayValue;
-        for (const ListedName& label : EnumLabelFiles(Folder(category.name, tree))) {
+        for (const ListedName& label : EnumLabelFiles(OpenCategory(category.name, tree))) {
             Json::Value& item = labels.append({});
             item["name"] = ToUtf8(label.name);
             item["thumb"] = PictureAddress(address, label);
@@ -71,9 +73,9 @@ BridgeResult LabelLibrary::GetLabelFile(LabelTree tree, Name category, Name labe
     if (auto refusal = NameCheck().Existing(u"类别", category).Existing(u"标签", label).Refusal())
         return *refusal;
 
-    const fs::path archive = Archive(category, label, tree);
-    if (!IsFile(archive)) return BridgeResult::Failure(u"标签不存在！");
-    const auto bytes = ReadFileBytes(archive);
+    const platform::Descriptor folder = OpenCategory(category, tree);
+    if (KindOf(folder, ArchiveName(label)) != EntryKind::File) return BridgeResult::Failure(u"标签不存在！");
+    const auto bytes = platform::ReadFileBelow(folder, ArchiveName(label));
     if (!bytes) return BridgeResult::Failure(u"标签读取出错！");
     return {0, u"成功！", Base64Encode(*bytes)};
 }
@@ -81,14 +83,15 @@ BridgeResult LabelLibrary::GetLabelFile(LabelTree tree, Name category, Name labe
 BridgeResult LabelLibrary::IsLabelExist(Name category, Name label) const {
     if (auto refusal = NameCheck().Existing(u"类别", category).Existing(u"标签", label).Refusal())
         return *refusal;
-    if (IsFile(Archive(category, label))) return {0, u"标签已存在！", 1};
+    if (KindOf(OpenCategory(category), ArchiveName(label)) == EntryKind::File) return {0, u"标签已存在！", 1};
     return {0, u"标签不存在！", 0};
 }
 
 std::optional<platform::Bytes> LabelLibrary::ReadLabelThumbnail(LabelTree tree, Name address) const {
-    const auto label = VisibleRelativePath(address);
+    auto label = VisibleRelativePath(address);
     if (!label) return std::nullopt;
-    return ReadFileBytes(Thumbnail((Root(tree) / *label).concat(kLabelExtension)));
+    return platform::ReadFileBelow(platform::OpenFolder(Root(tree)),
+                                   label->concat(kLabelExtension) += ".png");
 }
 
 BridgeResult LabelLibrary::RenameLabel(Name category, Name oldLabel, Name newLabel) const {
@@ -97,9 +100,10 @@ BridgeResult LabelLibrary::RenameLabel(Name category, Name oldLabel, Name newLab
     check.Of(u"新标签", newLabel).NotEmpty().NotHidden().NotTooLong().DiffersFrom(oldLabel, u"标签").Plain();
     if (auto refusal = check.Refusal()) return *refusal;
 
-    const fs::path source = Archive(category, oldLabel);
-    if (!IsFile(source)) return BridgeResult::Failure(u"标签不存在！");
-    if (!MoveWithThumbnail(source, Archive(category, newLabel)))
+    const platform::Descriptor folder = OpenCategory(category);
+    if (KindOf(folder, ArchiveName(oldLabel)) != EntryKind::File)
+        return BridgeResult::Failure(u"标签不存在！");
+    if (!MoveWithThumbnail(folder, oldLabel, folder, newLabel))
         return BridgeResult::Failure(u"重命名标签失败！");
     return BridgeResult::Success();
 }
@@ -111,11 +115,11 @@ BridgeResult LabelLibrary::MoveLabel(Name category, Name label, Name targetCateg
     check.Of(u"新类别", targetCategory).DiffersFrom(category, u"类别").Plain();
     if (auto refusal = check.Refusal()) return *refusal;
 
-    const fs::path source = Archive(category, label);
-    if (!IsFile(source)) return BridgeResult::Failure(u"标签不存在！");
-    if (!IsFolder(Folder(targetCategory))) return BridgeResult::Failure(u"目标类别不存在！");
-    if (!MoveWithThumbnail(source, Archive(targetCategory, label)))
-        return BridgeResult::Failure(u"移动标签失败！");
+    const platform::Descriptor source = OpenCategory(category);
+    if (KindOf(source, ArchiveName(label)) != EntryKind::File) return BridgeResult::Failure(u"标签不存在！");
+    const platform::Descriptor target = OpenCategory(targetCategory);
+    if (!target) return BridgeResult::Failure(u"目标类别不存在！");
+    if (!MoveWithThumbnail(source, label, target, label)) return BridgeResult::Failure(u"移动标签失败！");
     return BridgeResult::Success();
 }
 
@@ -123,17 +127,19 @@ BridgeResult LabelLibrary::CopyLabel(LabelTree tree, Name category, Name label, 
                                      Name newLabel) const {
     NameCheck check;
     check.Existing(u"原类别", category).Existing(u"标签", label).Existing(u"目标类别", targetCategory);
-    check.Of(u"目标标签", newLabel).NotEmpty().NotHidden().Plain();
+    check.Of(u"目标标签", newLabel).NotEmpty().NotHidden().NotTooLong().Plain();
     if (auto refusal = check.Refusal()) return *refusal;
 
-    const fs::path source = Archive(category, label, tree);
-    const fs::path target = Archive(targetCategory, newLabel);
-    if (!IsFile(source)) return BridgeResult::Failure(u"源标签不存在！");
-    if (!IsFolder(Folder(targetCategory))) return BridgeResult::Failure(u"目标类别不存在！");
-    if (!platform::CopyNoReplace(source, target)) {
-        return BridgeResult::Failure(Exists(target) ? u"目标类别下存在同名标签！" : u"复制标签失败！");
+    const platform::Descriptor source = OpenCategory(category, tree);
+    if (KindOf(source, ArchiveName(label)) != EntryKind::File)
+        return BridgeResult::Failure(u"源标签不存在！");
+    const platform::Descriptor target = OpenCategory(targetCategory);
+    if (!target) return BridgeResult::Failure(u"目标类别不存在！");
+    if (!platform::CopyNoReplace(source, ArchiveName(label), target, ArchiveName(newLabel))) {
+        return BridgeResult::Failure(KindOf(target, ArchiveName(newLabel)) ? u"目标类别下存在同名标签！"
+                                                                           : u"复制标签失败！");
     }
-    platform::CopyNoReplace(Thumbnail(source), Thumbnail(target));
+    platform::CopyNoReplace(source, ThumbnailName(label), target, ThumbnailName(newLabel));
     return BridgeResult::Success();
 }
 
@@ -141,11 +147,12 @@ BridgeResult LabelLibrary::DeleteLabel(Name category, Name label) const {
     if (auto refusal = NameCheck().Existing(u"类别", category).Existing(u"标签", label).Refusal())
         return *refusal;
 
-    const fs::path archive = Archive(category, label);
-    if (!IsFile(archive)) return BridgeResult::Failure(u"标签不存在！");
-    // Behind a linked category lie files that are not the library's.
-    if (IsLink(Folder(category)) || !DeleteFile(archive)) return BridgeResult::Failure(u"删除标签失败！");
-    DeleteFile(Thumbnail(archive));
+    // A link that stands for a label goes, but what it leads to stays.
+    const platform::Descriptor folder = OpenCategory(category);
+    const auto kind = KindOf(folder, ArchiveName(label));
+    if (kind != EntryKind::File && kind != EntryKind::Link) return BridgeResult::Failure(u"标签不存在！");
+    if (!platform::RemoveFile(folder, ArchiveName(label))) return BridgeResult::Failure(u"删除标签失败！");
+    platform::RemoveFile(folder, ThumbnailName(label));
     return BridgeResult::Success();
 }
 
@@ -157,12 +164,17 @@ fs::path LabelLibrary::Folder(Name category, LabelTree tree) const {
     return Root(tree) / ToUtf8(category);
 }
 
-fs::path LabelLibrary::Archive(Name category, Name label, LabelTree tree) const {
-    return Folder(category, tree) / ToUtf8(label).append(kLabelExtension);
+platform::Descriptor LabelLibrary::OpenCategory(Name category, LabelTree tree) const {
+    return platform::OpenFolder(platform::OpenFolder(Root(tree)), ToUtf8(category));
 }
 
-bool LabelLibrary::MoveWithThumbnail(const fs::path& source, const fs::path& target) {
-    if (!platform::RenameNoReplace(source, target)) return false;
-    platform::RenameNoReplace(Thumbnail(source), Thumbnail(target));
+std::string LabelLibrary::ArchiveName(Name label) {
+    return ToUtf8(label).append(kLabelExtension);
+}
+
+bool LabelLibrary::MoveWithThumbnail(const platform::Descriptor& from, Name label,
+                                     const platform::Descriptor& to, Name newLabel) {
+    if (!platform::RenameNoReplace(from, ArchiveName(label), to, ArchiveName(newLabel))) return false;
+    platform::RenameNoReplace(from, ThumbnailName(label), to, ThumbnailName(newLabel));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/base/bytes.h"
+#include "platform/files/descriptor.h"
 #include "shell/bridge_result.h"
 
 namespace PathLib {
@@ -19,7 +20,9 @@ enum class SaveMode { Save, Import };
 
 // The labels on disk: a folder for each category (a "class", to the page), and in it an archive and a
 // thumbnail for each label. It keeps nothing in memory and takes no lock, so several processes may work on
-// the same folders. Trouble with a thumbnail never fails an operation.
+// the same folders. Trouble with a thumbnail never fails an operation, but a save whose thumbnail cannot be
+// written is not made. A symbolic link in a tree is no category, label or thumbnail: nothing outside the
+// tree's folder is read, written or moved through one.
 class LabelLibrary {
 public:
     using Name = std::u16string_view;
@@ -49,9 +52,12 @@ public:
 private:
     std::filesystem::path Root(LabelTree tree = LabelTree::User) const;
     std::filesystem::path Folder(Name category, LabelTree tree = LabelTree::User) const;
-    std::filesystem::path Archive(Name category, Name label, LabelTree tree = LabelTree::User) const;
-    static std::filesystem::path Thumbnail(std::filesystem::path archive) { return archive += ".png"; }
-    static bool MoveWithThumbnail(const std::filesystem::path& source, const std::filesystem::path& target);
+    // Not open when the category is missing or is a link.
+    platform::Descriptor OpenCategory(Name category, LabelTree tree = LabelTree::User) const;
+    static std::string ArchiveName(Name label);
+    static std::string ThumbnailName(Name label) { return ArchiveName(label).append(".png"); }
+    static bool MoveWithThumbnail(const platform::Descriptor& from, Name label,
+                                  const platform::Descriptor& to, Name newLabel);
 
     std::filesystem::path m_filesFolder;
 };

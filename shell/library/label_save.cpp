@@ -5,14 +5,15 @@
 #include "label/document.h"
 #include "paths/raster/png_encoder.h"
 #include "paths/strings/base64.h"
+#include "platform/files/below.h"
 #include "platform/files/durable.h"
-#include "shell/library/disk.h"
 #include "shell/library/label_library.h"
 #include "shell/library/name_check.h"
 
 namespace {
 
 using platform::IfExists;
+using platform::PendingFile;
 
 std::optional<platform::Bytes> RenderThumbnail(platform::ByteView archive,
                                                const PathLib::PathFontMap& fonts) {
@@ -37,13 +38,26 @@ BridgeResult LabelLibrary::SaveLabel(SaveMode mode, Name category, Name label, s
     }
 
     const bool isImport = mode == SaveMode::Import;
-    const std::filesystem::path archive = Archive(category, label);
+    const platform::Descriptor folder = OpenCategory(category);
+    const auto isTaken = [&] { return isImport && platform::KindOf(folder, ArchiveName(label)); };
+    if (isTaken()) return BridgeResult::Failure(u"标签名称重复！");
+
+    // Both files are on the disk before either changes: a disk with room for one of them only must not
+    // leave the old thumbnail beside the new label.
     const platform::Bytes bytes = Base64Decode(base64);
-    if (!platform::WriteFileDurably(archive, bytes, isImport ? IfExists::Fail : IfExists::Replace)) {
-        return BridgeResult::Failure(isImport && Exists(archive) ? u"标签名称重复！" : u"保存标签出错！");
-    }
+    PendingFile archive(folder.Duplicate(), ArchiveName(label));
+    std::optional<PendingFile> thumbnail;
     if (const auto png = RenderThumbnail(bytes, fonts)) {
-        platform::WriteFileDurably(Thumbnail(archive), *png, IfExists::Replace);
+        thumbnail.emplace(folder.Duplicate(), ThumbnailName(label));
+        thumbnail->Append(*png);
     }
+    if (!archive.Append(bytes) || !archive.Sync() || (thumbnail && !thumbnail->Sync()) ||
+        !archive.Commit(isImport ? IfExists::Fail : IfExists::Replace)) {
+        return BridgeResult::Failure(isTaken() ? u"标签名称重复！" : u"保存标签出错！");
+    }
+    // A rename into a folder that already holds the name asks for no room; should it fail all the same,
+    // the label is better without a thumbnail than with another's.
+    if (thumbnail && !thumbnail->Commit(IfExists::Replace))
+        platform::RemoveFile(folder, ThumbnailName(label));
     return {0, std::u16string(category).append(u"/").append(label)};
 }

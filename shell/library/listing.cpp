@@ -7,6 +7,7 @@
 #include "paths/strings/url_encoding.h"
 #include "platform/base/ascii.h"
 #include "platform/base/unicode.h"
+#include "platform/files/below.h"
 #include "platform/files/listing.h"
 #include "platform/system/collation.h"
 
@@ -44,19 +45,19 @@ bool IsPictureName(std::string_view name) {
 
 Listing EnumCategories(const std::filesystem::path& root) {
     const auto isVisible = [](std::string_view name) { return !name.starts_with('.'); };
-    return Sorted(ListFolder(root, EntryKind::Folder, isVisible));
+    return Sorted(ListFolder(platform::OpenFolder(root), EntryKind::Folder, isVisible));
 }
 
-Listing EnumLabelFiles(const std::filesystem::path& category) {
+Listing EnumLabelFiles(const platform::Descriptor& category) {
     const auto isLabel = [](std::string_view name) { return name.ends_with(kLabelExtension); };
     return Sorted(ListFolder(category, EntryKind::File, isLabel), kLabelExtension);
 }
 
 Listing EnumImageFiles(const std::filesystem::path& gallery) {
-    return Sorted(ListFolder(gallery, EntryKind::File, IsPictureName));
+    return Sorted(ListFolder(platform::OpenFolder(gallery), EntryKind::File, IsPictureName));
 }
 
-bool HoldsLabels(const std::filesystem::path& category) {
+bool HoldsLabels(const platform::Descriptor& category) {
     const auto isLabel = [](std::string_view name) {
         return platform::AsciiLowerCase(name).ends_with(kLabelExtension);
     };

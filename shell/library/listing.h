@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/descriptor.h"
+
 constexpr std::string_view kLabelExtension = ".kdwx";
 
 // What the page is told about a file or a folder.
@@ -13,16 +15,17 @@ struct ListedName {
     std::string time;  // Of the last write, in UTC: "2024-03-05 08:00:00".
 };
 
-// Listings come in Chinese dictionary order. A missing folder has an empty one.
+// Listings come in Chinese dictionary order. A missing folder has an empty one. A link is neither a
+// category nor a label nor a picture, whatever it leads to.
 using Listing = std::vector<ListedName>;
 
 Listing EnumCategories(const std::filesystem::path& root);
 // The names are those of the labels, without the extension.
-Listing EnumLabelFiles(const std::filesystem::path& category);
+Listing EnumLabelFiles(const platform::Descriptor& category);
 Listing EnumImageFiles(const std::filesystem::path& gallery);
 
 // Also sees a label that is not listed because its extension is in capitals, as one from Windows may be.
-bool HoldsLabels(const std::filesystem::path& category);
+bool HoldsLabels(const platform::Descriptor& category);
 
 // A name as it stands in an address.
 std::string AddressPart(std::u16string_view name);

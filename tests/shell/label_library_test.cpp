@@ -10,6 +10,7 @@
 #include "paths/strings/base64.h"
 #include "platform/graphics/picture_decoder.h"
 #include "tests/shell/library_fixture.h"
+#include "tests/shell/small_disk.h"
 #include "tests/support/fonts.h"
 #include "tests/support/sample_labels.h"
 #include "tests/support/scanner.h"
@@ -49,24 +50,25 @@ TEST_F(Library, ALabelKeepsItsBytesAndItsThumbnailThroughItsLife) {
     EXPECT_EQ(Said(Save(u"旧", u"a.b", archive)), "0 旧/a.b");
 
     const std::u16string longest(30, u'长');
+    const std::u16string copy = longest.substr(1) + u"2";
     EXPECT_EQ(Said(m_library.RenameLabel(u"旧", u"a.b", longest)), "0 成功");
     EXPECT_EQ(Said(m_library.RenameClass(u"旧", u"新")), "0 成功");
     EXPECT_EQ(Said(m_library.MoveLabel(u"新", longest, u"物流")), "0 成功");
-    EXPECT_EQ(Said(m_library.CopyLabel(User, u"物流", longest, u"物流", longest + u"2")), "0 成功");
+    EXPECT_EQ(Said(m_library.CopyLabel(User, u"物流", longest, u"物流", copy)), "0 成功");
     EXPECT_EQ(Said(m_library.DeleteLabel(u"物流", longest)), "0 成功");
     WriteFile(m_user / "新/OLD.KDWX", "not listed, but somebody's work");
     EXPECT_EQ(Said(m_library.DeleteClass(u"新")), "500 该类别下存在标签，不能删除！");
     fs::remove(m_user / "新/OLD.KDWX");
     EXPECT_EQ(Said(m_library.DeleteClass(u"新")), "0 成功");
     EXPECT_EQ(m_library.IsLabelExist(u"物流", longest).data, 0);
-    EXPECT_EQ(m_library.IsLabelExist(u"物流", longest + u"2").data, 1);
+    EXPECT_EQ(m_library.IsLabelExist(u"物流", copy).data, 1);
     EXPECT_EQ(Snapshot().size(), 5u) << "three folders, an archive and a thumbnail";
 
-    const BridgeResult file = m_library.GetLabelFile(User, u"物流", longest + u"2");
+    const BridgeResult file = m_library.GetLabelFile(User, u"物流", copy);
     EXPECT_EQ(Said(file), "0 成功！");
     EXPECT_EQ(platform::AsText(Base64Decode(file.data.asString())), archive);
     const auto thumbnail =
-        platform::DecodePicture(m_library.ReadLabelThumbnail(User, u"物流/" + longest + u"2").value());
+        platform::DecodePicture(m_library.ReadLabelThumbnail(User, u"物流/" + copy).value());
     ASSERT_TRUE(thumbnail);
     test::KeepPicture(*thumbnail, "thumbnail");
     EXPECT_FALSE(test::Scan(*thumbnail).empty());
@@ -157,7 +159,9 @@ TEST_F(Library, ARefusalSaysWhyAndChangesNothing) {
         {library.CopyLabel(System, u"c", u"a", u"d", u"x"), "源标签不存在！"},
         {library.CopyLabel(User, u"c", u"a", u"x", u"x"), "目标类别不存在！"},
         {library.CopyLabel(User, u"c", u"a", u"d", u"a"), "目标类别下存在同名标签！"},
-        {library.CopyLabel(User, u"c", u"a", u"d", std::u16string(300, u'a')), "复制标签失败！"},
+        {library.CopyLabel(User, u"c", u"a", u"d", tooLong), "目标标签名称格式不正确！"},
+        {library.CopyLabel(User, u"c", u"a", u"d", std::u16string(31, u'a')), "目标标签名称超长！"},
+        {library.CopyLabel(User, u"c", u"a", u"d", std::u16string(300, u'a')), "目标标签名称超长！"},
         {library.DeleteLabel(u"c", u"x"), "标签不存在！"},
         {LabelLibrary(m_program / "no/such").NewClass(u"c"), "根目录不存在！"},
         {LabelLibrary(m_user / "c/a.kdwx").NewClass(u"c"), "上级类别目录不存在！"},
@@ -192,6 +196,55 @@ TEST_F(Library, AFullDiskOrAKillInMidSaveLosesNothing) {
     m_library.DeleteLabel(u"c", u"a");
     m_library.DeleteLabel(u"c", u"big");
     EXPECT_EQ(Said(m_library.DeleteClass(u"c")), "0 成功");
+}
+
+// A save makes an archive and a thumbnail. Whatever room the disk has, both are new, or the answer is
+// a failure and both are old.
+TEST_F(Library, OnANearlyFullDiskASaveChangesBothItsFilesOrNeither) {
+    const std::string labels[] = {
+        std::string(platform::AsText(test::MakeLabelArchive(test::ShippingLabel()))),
+        std::string(platform::AsText(
+            test::MakeLabelArchive(test::EveryElementLabel(), {test::EveryElementPicture()}))),
+    };
+    std::string thumbnails[2];
+    for (int i = 0; i < 2; ++i) {
+        m_library.NewClass(u"c");
+        ASSERT_EQ(Said(Save(u"c", u"a", labels[i])), "0 c/a");
+        thumbnails[i] = ReadFile(m_user / "c/a.kdwx.png");
+    }
+    ASSERT_NE(thumbnails[0], thumbnails[1]);
+    fs::remove_all(m_user);
+
+    constexpr std::size_t kPage = 4096;
+    const std::size_t enough = labels[1].size() + thumbnails[1].size() + 2 * kPage;
+    const auto saveOnAFullDisk = [&] {
+        m_library.NewClass(u"c");
+        const auto which = [&](const fs::path& file, const auto& versions) {
+            if (!fs::exists(file)) return "none";
+            const std::string bytes = ReadFile(file);
+            return bytes == versions[0] ? "old" : bytes == versions[1] ? "new" : "other";
+        };
+        std::string outcomes;
+        for (std::size_t room = 0; room <= enough; room += kPage) {
+            fs::remove(m_files / "filler");
+            if (Save(u"c", u"a", labels[0]).ret != 0) return "the old label does not fit"s;
+            test::FillAllBut(m_files / "filler", room);
+            const std::string said = Said(Save(u"c", u"a", labels[1]));
+            outcomes += said + ", " + which(m_user / "c/a.kdwx", labels) + " label, " +
+                        which(m_user / "c/a.kdwx.png", thumbnails) + " thumbnail\n";
+        }
+        return outcomes;
+    };
+
+    std::istringstream outcomes(test::OnASmallDisk(m_files, 1 << 20, saveOnAFullDisk));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(outcomes, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), enough / kPage + 1) << outcomes.str();
+    EXPECT_THAT(lines, testing::Each(testing::AnyOf("0 c/a, new label, new thumbnail",
+                                                    "500 保存标签出错！, old label, old thumbnail")))
+        << outcomes.str();
+    EXPECT_EQ(lines.front(), "500 保存标签出错！, old label, old thumbnail");
+    EXPECT_EQ(lines.back(), "0 c/a, new label, new thumbnail");
 }
 
 TEST_F(Library, OfRivalsForOneNameExactlyOneWins) {
@@ -233,8 +286,8 @@ TEST_F(Library, DeletingNeverFollowsALink) {
     EXPECT_EQ(Said(m_library.DeleteLabel(u"c", u"a")), "0 成功");
     EXPECT_EQ(Said(m_library.DeleteClass(u"c")), "0 成功");
     EXPECT_EQ(Said(m_library.DeleteClass(u"notes")), "0 成功");
-    EXPECT_EQ(Said(m_library.DeleteLabel(u"labels", u"a")), "500 删除标签失败！");
-    EXPECT_THAT(Column(m_library.GetClasses().data, "name"), ElementsAre("labels"));
+    EXPECT_EQ(Said(m_library.DeleteLabel(u"labels", u"a")), "500 标签不存在！");
+    EXPECT_TRUE(fs::is_symlink(m_user / "labels"));
     EXPECT_EQ(ReadFile(m_program / "notes/keep.txt"), "precious");
     EXPECT_EQ(ReadFile(m_program / "labels/a.kdwx"), "precious");
 }
