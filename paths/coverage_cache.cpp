@@ -168,7 +168,8 @@ public:
             m_masks.clear();
             m_bytes = 0;
         }
-        if (m_masks.try_emplace(std::move(key), cairo_surface_reference(mask.get())).second) m_bytes += bytes;
+        Surface kept(cairo_surface_reference(mask.get()));  // released here when another thread was first
+        if (m_masks.try_emplace(std::move(key), std::move(kept)).second) m_bytes += bytes;
     }
 
 private:
