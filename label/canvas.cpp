@@ -21,9 +21,9 @@ bool DrawOn(cairo_surface_t* surface, const Drawing& drawing) {
 
 }  // namespace
 
-std::optional<platform::Bitmap> MakeBitmap(Extent size) {
+std::optional<platform::Bitmap> MakeBitmap(Extent size, platform::Pixel fill) {
     if (size.width < 1 || size.height > kMaxSheetPixels / size.width) return std::nullopt;
-    return platform::Bitmap::Create(static_cast<int>(size.width), static_cast<int>(size.height));
+    return platform::Bitmap::Create(static_cast<int>(size.width), static_cast<int>(size.height), fill);
 }
 
 bool Canvas::Draw(const Drawing& drawing) const {

@@ -16,8 +16,8 @@ struct Extent {
     bool operator==(const Extent&) const = default;
 };
 
-// Transparent. Nothing when it is empty, beyond kMaxSheetPixels, or memory is short.
-std::optional<platform::Bitmap> MakeBitmap(Extent size);
+// Transparent, or every pixel `fill`. Nothing when it is empty, beyond kMaxSheetPixels, or memory is short.
+std::optional<platform::Bitmap> MakeBitmap(Extent size, platform::Pixel fill = 0);
 
 using Drawing = std::function<void(Painter&)>;
 using Area = cairo_rectangle_int_t;

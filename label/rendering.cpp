@@ -54,9 +54,8 @@ std::optional<Bitmap> KDWContext::ComposeSheet(bool printDefault, std::string_vi
     if (m_elements.empty()) return fail(-1, u"没有打印元素");
     const std::optional<Json::Value> records = ParseRecords(data);
     if (!records) return fail(-2, u"打印数据必须的JSON对象或JSON对象数组");
-    std::optional<Bitmap> sheet = MakeBitmap(m_paper.SheetPixels());
+    std::optional<Bitmap> sheet = MakeBitmap(m_paper.SheetPixels(), platform::kWhite);
     if (!sheet) return noBitmap();
-    sheet->Fill(platform::kWhite);
 
     ScriptBudget scripts;
     Stamps stamps;

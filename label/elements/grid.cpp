@@ -163,7 +163,7 @@ void KGrid::DrawCell(Painter& painter, const GridCell& column, const PathLib::Re
     painter.Rectangle(cell.x, cell.y, cell.width, cell.height);
     cairo_clip(painter.Context());
     painter.Translate(cell.x + inset, cell.y + inset + (wrapped ? 0 : (cell.height - m_fontSize) * 0.5));
-    FillPath(painter, layout.Path(), Ink(m_textColor, monochrome));
+    FillLetters(painter, layout.Path(), Ink(m_textColor, monochrome));
 }
 
 }  // namespace vorlen

@@ -6,6 +6,7 @@
 
 #include "label/length.h"
 #include "label/limits.h"
+#include "paths/coverage_cache.h"
 #include "paths/numeric.h"
 
 namespace vorlen {
@@ -105,6 +106,14 @@ void FillPath(Painter& painter, const PathLib::PathData& path, Color color) {
     if (!IsFillable(painter.Context(), path)) return;
     painter.AddPath(path);
     Fill(painter, color);
+}
+
+void FillLetters(Painter& painter, const PathLib::PathData& path, Color color) {
+    cairo_new_path(painter.Context());
+    if (color < 0 || !IsFillable(painter.Context(), path)) return;
+    painter.AddPath(path);
+    SetColor(painter, color);
+    PathLib::FillPreservingThroughCache(painter.Context());
 }
 
 void FillPathThroughMask(Painter& painter, const PathLib::PathData& path, Color color) {

@@ -56,6 +56,10 @@ void Stroke(Painter& painter, const Pen& pen, bool monochrome);
 // Replaces the current path. Nothing is filled when the path is beyond the limits.
 void FillPath(Painter& painter, const PathLib::PathData& path, Color color);
 
+// The same for lettering, which is drawn again and again: each glyph's pixels are kept from the last time
+// it stood at that place within a pixel.
+void FillLetters(Painter& painter, const PathLib::PathData& path, Color color);
+
 // The same under a slanting clip. Left to itself, cairo cuts the path to such a clip, which takes minutes
 // when many outlines overlap.
 void FillPathThroughMask(Painter& painter, const PathLib::PathData& path, Color color);

@@ -99,7 +99,7 @@ void KLabel::DrawLaidOutText(Painter& painter, const PathLib::PathText& text, bo
     }
     Fill(painter, background);
     const bool slantingClip = !m_format.autoSize && m_box.orient % 90 != 0;
-    (slantingClip ? FillPathThroughMask : FillPath)(painter, text.Path(), letters);
+    (slantingClip ? FillPathThroughMask : FillLetters)(painter, text.Path(), letters);
 }
 
 std::optional<platform::Bitmap> KLabel::RenderTextBitmap() const {
@@ -110,7 +110,9 @@ std::optional<platform::Bitmap> KLabel::RenderTextBitmap() const {
     std::optional<platform::Bitmap> bitmap = MakeBitmap(size);
     if (!bitmap) return std::nullopt;
     bitmap->Fill(platform::kWhite);
-    if (!Canvas(*bitmap, {}, size).Draw([&](Painter& painter) { FillPath(painter, text->Path(), kBlack); })) {
+    if (!Canvas(*bitmap, {}, size).Draw([&](Painter& painter) {
+            FillLetters(painter, text->Path(), kBlack);
+        })) {
         return std::nullopt;
     }
     return bitmap;

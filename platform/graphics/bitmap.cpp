@@ -38,13 +38,22 @@ Bitmap::Bitmap(int width, int height, Memory pixels)
     : m_width(width), m_height(height), m_pixels(std::move(pixels)) {}
 
 std::optional<Bitmap> Bitmap::Create(int width, int height) {
+    return Create(width, height, 0);
+}
+
+std::optional<Bitmap> Bitmap::Create(int width, int height, Pixel fill) {
     constexpr int kMaxWidth = INT_MAX / sizeof(Pixel);  // The stride is an int.
     if (width < 1 || height < 1 || width > kMaxWidth) return std::nullopt;
     const std::size_t count = static_cast<std::size_t>(width) * height;
-    Memory pixels(static_cast<Pixel*>(std::calloc(count, sizeof(Pixel))));
+    // Fresh memory from the system is zero already; memory that comes back from the heap would be cleared
+    // only to be filled again.
+    Memory pixels(static_cast<Pixel*>(fill == 0 ? std::calloc(count, sizeof(Pixel))
+                                                : std::malloc(count * sizeof(Pixel))));
     if (!pixels) return std::nullopt;
     PreferHugePages(pixels.get(), count * sizeof(Pixel));
-    return Bitmap(width, height, std::move(pixels));
+    Bitmap bitmap(width, height, std::move(pixels));
+    if (fill != 0) bitmap.Fill(fill);
+    return bitmap;
 }
 
 void Bitmap::Fill(Pixel pixel) {

@@ -40,8 +40,9 @@ Pixel Straight(Pixel premultiplied);
 // otherwise.
 class Bitmap {
 public:
-    // Fully transparent. Nothing when a side is below 1 or memory is short.
+    // Fully transparent, or every pixel `fill`. Nothing when a side is below 1 or memory is short.
     static std::optional<Bitmap> Create(int width, int height);
+    static std::optional<Bitmap> Create(int width, int height, Pixel fill);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

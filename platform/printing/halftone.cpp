@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <new>
 
 namespace platform {
@@ -85,6 +86,49 @@ bool IsIdentity(const cairo_matrix_t& matrix) {
            matrix.y0 == 0;
 }
 
+// Turned by right angles or mirrored, and moved by whole dots: each dot is then one pixel of the picture.
+bool IsDotForPixel(const cairo_matrix_t& matrix) {
+    const auto unit = [](double value) { return value == 0 || value == 1 || value == -1; };
+    return unit(matrix.xx) && unit(matrix.xy) && unit(matrix.yx) && unit(matrix.yy) &&
+           std::abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx) == 1 &&
+           matrix.x0 == std::floor(matrix.x0) && matrix.y0 == std::floor(matrix.y0);
+}
+
+// The dots from `first` on, of the `count` that a line of dots crosses from `start` by `step`, that fall
+// within `side`.
+std::pair<int, int> Within(int start, int step, int side, int count) {
+    if (step == 0) return start >= 0 && start < side ? std::pair{0, count} : std::pair{0, 0};
+    const int first = step > 0 ? -start : start - side + 1;
+    const int end = step > 0 ? side - start : start + 1;
+    return {std::clamp(first, 0, count), std::clamp(end, 0, count)};
+}
+
+// What painting such a page gives, without cairo: it samples every dot apart, which costs as much again as
+// the rest of the print. The pixels' alpha is ignored, as painting an opaque picture does.
+void CopyDotForPixel(const Page& page, Bitmap& band, int bandTop) {
+    cairo_matrix_t toPicture = page.placement;
+    cairo_matrix_invert(&toPicture);
+    const Bitmap& picture = page.picture;
+    const int stepX = static_cast<int>(toPicture.xx), stepY = static_cast<int>(toPicture.yx);
+    const std::ptrdiff_t step = static_cast<std::ptrdiff_t>(stepY) * picture.Width() + stepX;
+    for (int row = 0; row < band.Height(); ++row) {
+        double startX = 0.5, startY = bandTop + row + 0.5;
+        cairo_matrix_transform_point(&toPicture, &startX, &startY);
+        const int x = static_cast<int>(std::floor(startX)), y = static_cast<int>(std::floor(startY));
+        const std::span<Pixel> dots = band.Row(row);
+        const int count = static_cast<int>(dots.size());
+        const auto [firstX, endX] = Within(x, stepX, picture.Width(), count);
+        const auto [firstY, endY] = Within(y, stepY, picture.Height(), count);
+        const int first = std::max(firstX, firstY), end = std::max(first, std::min(endX, endY));
+
+        std::fill(dots.begin(), dots.begin() + first, kWhite);
+        std::fill(dots.begin() + end, dots.end(), kWhite);
+        if (first == end) continue;
+        const Pixel* pixel = &picture.Row(y + first * stepY)[x + first * stepX];
+        for (int i = first; i < end; ++i, pixel += step) dots[i] = *pixel | kBlack;
+    }
+}
+
 }  // namespace
 
 std::optional<Bytes> Halftone(const Page& page, Size area) {
@@ -101,14 +145,19 @@ std::optional<Bytes> Halftone(const Page& page, Size area) {
 
     std::optional<Bitmap> band = Bitmap::Create(area.width, kBandRows + 2);  // with a neighbour on each side
     if (!band) return std::nullopt;
+    const bool dotForPixel = IsDotForPixel(page.placement);
     for (int top = 0; top < area.height; top += kBandRows) {
-        band->Fill(kWhite);
-        const Surface surface = band->MakeSurface();
-        if (!surface) return std::nullopt;
-        const Context context(cairo_create(surface.get()));
-        cairo_translate(context.get(), 0, 1 - top);
-        page.Paint(context.get());
-        if (cairo_status(context.get())) return std::nullopt;
+        if (dotForPixel) {
+            CopyDotForPixel(page, *band, top - 1);
+        } else {
+            band->Fill(kWhite);
+            const Surface surface = band->MakeSurface();
+            if (!surface) return std::nullopt;
+            const Context context(cairo_create(surface.get()));
+            cairo_translate(context.get(), 0, 1 - top);
+            page.Paint(context.get());
+            if (cairo_status(context.get())) return std::nullopt;
+        }
         PackRows(*band, top - 1, top, top + kBandRows, area, dots);
     }
     return dots;

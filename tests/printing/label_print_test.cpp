@@ -3,9 +3,11 @@
 #include <csignal>
 
 #include "label/document.h"
+#include "label/printing/placement.h"
 #include "platform/base/thread_time.h"
 #include "platform/base/unicode.h"
 #include "platform/json/json.h"
+#include "platform/printing/printer.h"
 #include "platform/printing/printers.h"
 #include "tests/support/fonts.h"
 #include "tests/support/ink_box.h"
@@ -99,6 +101,29 @@ TEST(LabelPrint, ArrivesDotForDotInEveryRotation) {
             EXPECT_EQ(test::DifferingDots(dots, expected), 0);
             EXPECT_THAT(test::Scan(dots), UnorderedElementsAre(Reading("203203"), Reading("dot for dot")));
         }
+    }
+}
+
+// Greys are halftoned where they land, so a turned label prints as its sheet, turned by hand, prints in
+// place.
+TEST(LabelPrint, TurnsTheGreysAtTheEdgesOfItsLettersDotForDot) {
+    test::PrintServer server;
+    for (const int rotation : {90, 180, 270}) {
+        SCOPED_TRACE(rotation);
+        Label label(test::ShippingLabel(), rotation);
+        Bitmap sheet = label.Sheet();
+        ASSERT_GT(std::ranges::count_if(sheet.Pixels(),
+                                        [](platform::Pixel pixel) {
+                                            return pixel != platform::kWhite && pixel != platform::kBlack;
+                                        }),
+                  1000);
+        ASSERT_EQ(label.PrintOn(u"zpl"), 0);
+        const test::PrintedJob turnedJob = server.WaitForJob();
+
+        const Bitmap turned = Clockwise(std::move(sheet), rotation);
+        const auto printer = platform::Printer::Open("zpl", MakePrinterPaper(label.m_paper).value());
+        ASSERT_TRUE(printer && printer->Print("Test", {turned, {1, 0, 0, 1, 0, 0}}, 1));
+        EXPECT_EQ(test::DifferingDots(turnedJob.pages.at(0).dots, server.WaitForJob().pages.at(0).dots), 0);
     }
 }
 

@@ -41,9 +41,7 @@ int BlockPenalty(auto colourDownwards) {
     return 3 * Count(twoHigh & twoHigh >> 1);
 }
 
-}  // namespace
-
-int Penalty(const Modules& dark) {
+int Score(const Modules& dark) {
     const int side = static_cast<int>(dark.size());
     Modules light(side, FullRow(side));
     int lightCount = 0;
@@ -58,6 +56,27 @@ int Penalty(const Modules& dark) {
         penalty += FalseFinderPenalty(Rightwards(dark, y)) + FalseFinderPenalty(Downwards(dark, y));
     }
     return penalty;
+}
+
+// Counting set bits is much of the work, and x86-64 processors from before 2008 lack the instruction for it.
+// So the score is built twice, with everything it calls, and the processor is asked which one it can run. (A
+// resolver that the loader runs would crash under the thread sanitizer.)
+__attribute__((target("popcnt"), flatten)) int ScoreWithPopcount(const Modules& dark) {
+    return Score(dark);
+}
+
+__attribute__((flatten)) int ScoreWithoutPopcount(const Modules& dark) {
+    return Score(dark);
+}
+
+}  // namespace
+
+int Penalty(const Modules& dark) {
+    static const bool hasPopcount = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("popcnt") != 0;
+    }();
+    return hasPopcount ? ScoreWithPopcount(dark) : ScoreWithoutPopcount(dark);
 }
 
 }  // namespace BarcodeLib::qr
