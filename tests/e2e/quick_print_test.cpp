@@ -99,7 +99,7 @@ TEST_F(QuickPrint, ImportedRowsReachThePageByEachButton) {
     test::WriteWorkbook(file,
                         R"([["一", [["名称", "价"], ["螺栓", [1200, "#,##0.00"]], ["a\"b", [42, "00000"]],
                                           [], ["late", -1]]], ["二", [["k"], ["v"]]]])");
-    const std::string header = R"({"名称":"名称","价":"价"})", row2 = R"({"名称":"螺栓","价":"1,200.00"})",
+    const std::string row2 = R"({"名称":"螺栓","价":"1,200.00"})",
                       row3 = R"({"名称":"a\"b","价":"00042"})", row4 = R"({"名称":"","价":""})",
                       row5 = R"({"名称":"late","价":"-1"})";
     const auto reopen = [&] {
@@ -128,7 +128,13 @@ TEST_F(QuickPrint, ImportedRowsReachThePageByEachButton) {
 
     reopen();
     ClickCell('B', 0);
-    EXPECT_EQ(Print(kRange), "[" + header + "," + row2 + "," + row3 + "," + row4 + "," + row5 + "]");
+    EXPECT_EQ(Print(kRange), "[" + row2 + "," + row3 + "," + row4 + "," + row5 + "]");
+
+    // Where the cursor stands at first, on the header, which is no row of data.
+    for (const Button button : {kSelected, kRange}) {
+        reopen();
+        EXPECT_EQ(Print(button), "[]");
+    }
 
     reopen();
     Click(80, 650);  // The second tab.
@@ -200,6 +206,39 @@ TEST_F(QuickPrint, SendsNothingWithoutFieldsOrWhenClosed) {
     Open("only");
     ClickCell('A', 2);
     EXPECT_EQ(Print(kOne), R"([{"only":""}])");
+}
+
+// A popup of the site asks for the same dialogs while the main page's are open or waiting.
+TEST_F(QuickPrint, EachBrowserIsAnsweredInTurnAndOnlyItself) {
+    Start();
+    m_program.Run(R"(
+        window.popup = open(location.href);
+        window.ask = (page, who, fields) => {
+            page.QZD_ImportExcel('', '', fields, (...answer) => answers.push([who, ...answer]));
+            page.QZD_ColorPicker(who, fields == 'main' ? '#ff0000' : '#00ff00',
+                                 (...answer) => answers.push([who + ' colour', ...answer]));
+        };)");
+    m_program.WaitFor(
+        "popup.location.href == location.href && popup.document.readyState == 'complete' && "
+        "popup.QZD_ColorPicker");
+    m_program.Run("ask(window, 'main', 'main')");
+    m_tool = m_screen.WaitAndActivate(kTitle);
+    m_program.Run("ask(popup, 'popup', 'popup')");
+
+    for (const std::string who : {"main", "popup"}) {
+        m_tool = m_screen.WaitAndActivate(kTitle);
+        m_program.KeepScreenshot("quick-print-for-" + who);
+        ClickCell('A', 2);
+        Press(kOne);
+        m_screen.WaitUntilGone(m_tool);
+        const Desktop::Window dialog = m_screen.WaitAndActivate("颜色");
+        m_program.KeepScreenshot("colour-for-" + who);
+        m_screen.Dismiss(dialog, "Return");
+    }
+    m_program.WaitFor("answers.length == 4");
+    EXPECT_EQ(m_program.Evaluate("JSON.stringify(answers)").asString(),
+              R"([["main",0,"[{\"main\":\"\"}]"],["main colour","main","#FF0000"],)"
+              R"(["popup",0,"[{\"popup\":\"\"}]"],["popup colour","popup","#00FF00"]])");
 }
 
 TEST_F(QuickPrint, AMissingLibraryIsReportedWhenAskedFor) {
