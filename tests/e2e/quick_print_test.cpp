@@ -99,9 +99,8 @@ TEST_F(QuickPrint, ImportedRowsReachThePageByEachButton) {
     test::WriteWorkbook(file,
                         R"([["一", [["名称", "价"], ["螺栓", [1200, "#,##0.00"]], ["a\"b", [42, "00000"]],
                                           [], ["late", -1]]], ["二", [["k"], ["v"]]]])");
-    const std::string row2 = R"({"名称":"螺栓","价":"1,200.00"})",
-                      row3 = R"({"名称":"a\"b","价":"00042"})", row4 = R"({"名称":"","价":""})",
-                      row5 = R"({"名称":"late","价":"-1"})";
+    const std::string row2 = R"({"名称":"螺栓","价":"1,200.00"})", row3 = R"({"名称":"a\"b","价":"00042"})",
+                      row4 = R"({"名称":"","价":""})", row5 = R"({"名称":"late","价":"-1"})";
     const auto reopen = [&] {
         Open();
         Import(file);
@@ -147,6 +146,9 @@ TEST_F(QuickPrint, TypedRowsAreEditedExportedAndOutliveFailures) {
     };
     test::WriteFile(m_files / "copied", "Nut\t7\nWasher\t=B2+B3\n");
     test::WriteFile(m_files / "broken.xlsx", "PK, and no more");
+    test::WriteWorkbook(m_files / "sound.xlsx", R"([["A", [["k"]]]])");
+    test::WriteInflatingWorkbook(m_files / "1000 MB of blanks.xlsx", m_files / "sound.xlsx",
+                                 "xl/worksheets/sheet1.xml", "<sheetData>", std::string(1 << 20, ' '), 1000);
     Start();
     Open();
     Ask(R"(["a second call opens no second window"])");
@@ -174,9 +176,11 @@ TEST_F(QuickPrint, TypedRowsAreEditedExportedAndOutliveFailures) {
     EXPECT_TRUE(test::WaitUntil([&] { return readClipboard() == "qty\n104\n007\n111\n"; }))
         << readClipboard();
 
-    Press(kImport);
-    Confirm("导入Excel", m_files / "broken.xlsx");
-    Answer("错误");
+    for (const char* file : {"broken.xlsx", "1000 MB of blanks.xlsx"}) {
+        Press(kImport);
+        Confirm("导入Excel", m_files / file);
+        Answer("错误");
+    }
 
     Press(kExport);
     Answer("导出Excel", m_files / "out");
