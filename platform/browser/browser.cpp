@@ -40,6 +40,11 @@ std::string Browser::Address() const {
     return glib::Text(view ? webkit_web_view_get_uri(view) : nullptr);
 }
 
+std::uint64_t Browser::Id() const {
+    auto* view = View();
+    return view ? webkit_web_view_get_page_id(view) : 0;
+}
+
 void Browser::Reload() const {
     if (auto* view = View()) webkit_web_view_reload(view);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     // Shows `html` in place of the page at `address`; a reload tries the address again.
     void LoadStandIn(const std::string& html, const std::string& address) const;
     std::string Address() const;
+    // The number that the page process knows the view by; 0 once it is gone.
+    std::uint64_t Id() const;
     void Reload() const;
     void ReloadIgnoreCache() const;
     void ShowDevTools() const;

@@ -5,12 +5,13 @@
 #include "platform/spreadsheet/builtin_formats.h"
 #include "platform/spreadsheet/incoming_file.h"
 #include "platform/spreadsheet/repack.h"
+#include "platform/spreadsheet/xlsx_holdings.h"
 
 namespace platform::engine {
 namespace {
 
-// A million rows of ten columns take half of this.
-constexpr std::uint64_t kMaxInflatedBytes = 1u << 30;
+// Ten times what 100,000 rows of ten columns inflate to. The parts are held twice while they are copied.
+constexpr std::uint64_t kMaxInflatedBytes = 1u << 29;
 
 // Ours come first, so that the file's own definitions replace them.
 void DefineBuiltinFormats(Bytes& styles) {
@@ -71,9 +72,14 @@ IncomingFile PrepareXlsx(ByteView file) {
     }
     if (LacksASheetOrItsStyles(*zip)) return {};
 
-    auto copy = Repack(*zip, Packing::Stored, [](const std::string& name, Bytes& part) {
+    XlsxHoldings holdings;
+    bool holdsTooMuch = false;
+    auto copy = Repack(*zip, Packing::Stored, [&](const std::string& name, Bytes& part) {
+        holdsTooMuch = !holdings.Add(AsText(part));
         if (name.ends_with("/styles.xml")) DefineBuiltinFormats(part);
+        return !holdsTooMuch;
     });
+    if (holdsTooMuch) return {nullptr, WorkbookResult::TooLarge};
     const auto activeTab = ValuesOf(*zip, "xl/workbook.xml", "activeTab");
     return {.copy = std::move(copy), .activeSheet = activeTab.empty() ? -1 : std::atoi(activeTab[0].c_str())};
 }

@@ -69,6 +69,7 @@ Object<GsfOutput> CompleteXlsx(ByteView file, std::span<Sheet* const> sheets) {
     return Repack(*zip, Packing::Deflated, [&](const std::string& name, Bytes& part) {
         if (name.starts_with("xl/worksheets/sheet")) NameCellStyles(part);
         if (name == "xl/workbook.xml") HideSheets(part, sheets);
+        return true;
     });
 }
 

@@ -17,14 +17,13 @@ bool Add(GsfOutfile* package, const std::string& name, ByteView bytes, Packing p
 }  // namespace
 
 Object<GsfOutput> Repack(ZipReader& zip, Packing packing,
-                         const std::function<void(const std::string& name, Bytes& part)>& change) {
+                         const std::function<bool(const std::string& name, Bytes& part)>& change) {
     Object<GsfOutput> copy(gsf_output_memory_new());
     const Object<GsfOutfile> package(gsf_outfile_zip_new(copy.get(), nullptr));
     const bool whole = std::ranges::all_of(zip.Entries(), [&](const ZipEntry& entry) {
         if (entry.IsFolder()) return true;
         auto part = zip.Read(entry);
-        if (part) change(entry.name, *part);
-        return part && Add(package.get(), entry.name, *part, packing);
+        return part && change(entry.name, *part) && Add(package.get(), entry.name, *part, packing);
     });
     // Closed in either case, or its parts would never be freed.
     return gsf_output_close(GSF_OUTPUT(package.get())) && whole ? std::move(copy) : nullptr;

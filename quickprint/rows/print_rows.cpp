@@ -9,6 +9,9 @@
 namespace quickprint {
 namespace {
 
+// Row 0 holds the names of the fields, which are no label's data.
+constexpr int kFirstDataRow = 1;
+
 void AppendJsonString(std::string& json, std::string_view text) {
     json += '"';
     for (const unsigned char character : text) {
@@ -74,13 +77,17 @@ std::string QuickPrintRows(const platform::Workbook& workbook, RowChoice choice,
     switch (choice) {
         case RowChoice::One: store.Add(bounds.top); break;
         case RowChoice::All:
-            for (int row = 1; row < platform::kSheetRows && !store.IsBlank(row); ++row) store.Add(row);
+            for (int row = kFirstDataRow; row < platform::kSheetRows && !store.IsBlank(row); ++row)
+                store.Add(row);
             break;
         case RowChoice::Selected:
-            for (const platform::CellRange& area : selection.areas) store.Add(area.top);
+            for (const platform::CellRange& area : selection.areas)
+                if (area.top >= kFirstDataRow) store.Add(area.top);
             break;
         case RowChoice::Range:
-            for (int row = bounds.top, last = LastRow(workbook, bounds); row <= last; ++row) store.Add(row);
+            for (int row = std::max(bounds.top, kFirstDataRow), last = LastRow(workbook, bounds); row <= last;
+                 ++row)
+                store.Add(row);
             break;
     }
     return store.Finish();

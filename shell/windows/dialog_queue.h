@@ -10,7 +10,7 @@
 class DialogQueue {
 public:
     // Calls `show` now, or when those before it have returned. It is dropped while another of its kind is
-    // open or waits: the page keeps only one callback for each kind, too.
+    // open or waits: the page keeps only one callback for each kind and browser, too.
     void Show(std::string kind, std::function<void()> show) {
         if (m_isClosed || std::ranges::count(m_turns, kind, &Turn::kind) > 0) return;
         m_turns.push_back({std::move(kind), std::move(show)});

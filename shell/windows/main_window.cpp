@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 #include <wx/nativewin.h>
 
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -21,12 +22,20 @@ namespace {
 const wxSize kRestoredSize(455, 331);  // In dialog units.
 const wxSize kSmallestSize(320, 200);  // Still something to take hold of.
 
+// Each browser waits for its own answer, so one's dialog is no reason to drop another's.
+template <typename Record>
+std::string KindOf(const Record& record) {
+    std::string kind = typeid(Record).name();
+    if constexpr (requires { record.browser.Id(); }) kind += ' ' + std::to_string(record.browser.Id());
+    return kind;
+}
+
 }  // namespace
 
 template <typename Record>
 void CTessalyDlg::ReceiveInTurn(void (CTessalyDlg::*handler)(const Record&)) {
     Bind(WindowMessage<Record>::kType, [=, this](WindowMessage<Record>& event) {
-        m_dialogs.Show(typeid(Record).name(), std::bind_front(handler, this, event.record));
+        m_dialogs.Show(KindOf(event.record), std::bind_front(handler, this, event.record));
     });
 }
 

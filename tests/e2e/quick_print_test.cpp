@@ -99,9 +99,8 @@ TEST_F(QuickPrint, ImportedRowsReachThePageByEachButton) {
     test::WriteWorkbook(file,
                         R"([["一", [["名称", "价"], ["螺栓", [1200, "#,##0.00"]], ["a\"b", [42, "00000"]],
                                           [], ["late", -1]]], ["二", [["k"], ["v"]]]])");
-    const std::string header = R"({"名称":"名称","价":"价"})", row2 = R"({"名称":"螺栓","价":"1,200.00"})",
-                      row3 = R"({"名称":"a\"b","价":"00042"})", row4 = R"({"名称":"","价":""})",
-                      row5 = R"({"名称":"late","价":"-1"})";
+    const std::string row2 = R"({"名称":"螺栓","价":"1,200.00"})", row3 = R"({"名称":"a\"b","价":"00042"})",
+                      row4 = R"({"名称":"","价":""})", row5 = R"({"名称":"late","价":"-1"})";
     const auto reopen = [&] {
         Open();
         Import(file);
@@ -128,7 +127,13 @@ TEST_F(QuickPrint, ImportedRowsReachThePageByEachButton) {
 
     reopen();
     ClickCell('B', 0);
-    EXPECT_EQ(Print(kRange), "[" + header + "," + row2 + "," + row3 + "," + row4 + "," + row5 + "]");
+    EXPECT_EQ(Print(kRange), "[" + row2 + "," + row3 + "," + row4 + "," + row5 + "]");
+
+    // Where the cursor stands at first, on the header, which is no row of data.
+    for (const Button button : {kSelected, kRange}) {
+        reopen();
+        EXPECT_EQ(Print(button), "[]");
+    }
 
     reopen();
     Click(80, 650);  // The second tab.
@@ -141,6 +146,9 @@ TEST_F(QuickPrint, TypedRowsAreEditedExportedAndOutliveFailures) {
     };
     test::WriteFile(m_files / "copied", "Nut\t7\nWasher\t=B2+B3\n");
     test::WriteFile(m_files / "broken.xlsx", "PK, and no more");
+    test::WriteWorkbook(m_files / "sound.xlsx", R"([["A", [["k"]]]])");
+    test::WriteInflatingWorkbook(m_files / "1000 MB of blanks.xlsx", m_files / "sound.xlsx",
+                                 "xl/worksheets/sheet1.xml", "<sheetData>", std::string(1 << 20, ' '), 1000);
     Start();
     Open();
     Ask(R"(["a second call opens no second window"])");
@@ -168,9 +176,11 @@ TEST_F(QuickPrint, TypedRowsAreEditedExportedAndOutliveFailures) {
     EXPECT_TRUE(test::WaitUntil([&] { return readClipboard() == "qty\n104\n007\n111\n"; }))
         << readClipboard();
 
-    Press(kImport);
-    Confirm("导入Excel", m_files / "broken.xlsx");
-    Answer("错误");
+    for (const char* file : {"broken.xlsx", "1000 MB of blanks.xlsx"}) {
+        Press(kImport);
+        Confirm("导入Excel", m_files / file);
+        Answer("错误");
+    }
 
     Press(kExport);
     Answer("导出Excel", m_files / "out");
@@ -200,6 +210,39 @@ TEST_F(QuickPrint, SendsNothingWithoutFieldsOrWhenClosed) {
     Open("only");
     ClickCell('A', 2);
     EXPECT_EQ(Print(kOne), R"([{"only":""}])");
+}
+
+// A popup of the site asks for the same dialogs while the main page's are open or waiting.
+TEST_F(QuickPrint, EachBrowserIsAnsweredInTurnAndOnlyItself) {
+    Start();
+    m_program.Run(R"(
+        window.popup = open(location.href);
+        window.ask = (page, who, fields) => {
+            page.QZD_ImportExcel('', '', fields, (...answer) => answers.push([who, ...answer]));
+            page.QZD_ColorPicker(who, fields == 'main' ? '#ff0000' : '#00ff00',
+                                 (...answer) => answers.push([who + ' colour', ...answer]));
+        };)");
+    m_program.WaitFor(
+        "popup.location.href == location.href && popup.document.readyState == 'complete' && "
+        "popup.QZD_ColorPicker");
+    m_program.Run("ask(window, 'main', 'main')");
+    m_tool = m_screen.WaitAndActivate(kTitle);
+    m_program.Run("ask(popup, 'popup', 'popup')");
+
+    for (const std::string who : {"main", "popup"}) {
+        m_tool = m_screen.WaitAndActivate(kTitle);
+        m_program.KeepScreenshot("quick-print-for-" + who);
+        ClickCell('A', 2);
+        Press(kOne);
+        m_screen.WaitUntilGone(m_tool);
+        const Desktop::Window dialog = m_screen.WaitAndActivate("颜色");
+        m_program.KeepScreenshot("colour-for-" + who);
+        m_screen.Dismiss(dialog, "Return");
+    }
+    m_program.WaitFor("answers.length == 4");
+    EXPECT_EQ(m_program.Evaluate("JSON.stringify(answers)").asString(),
+              R"([["main",0,"[{\"main\":\"\"}]"],["main colour","main","#FF0000"],)"
+              R"(["popup",0,"[{\"popup\":\"\"}]"],["popup colour","popup","#00FF00"]])");
 }
 
 TEST_F(QuickPrint, AMissingLibraryIsReportedWhenAskedFor) {

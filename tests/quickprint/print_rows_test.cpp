@@ -48,7 +48,12 @@ TEST(PrintRows, EachButtonChoosesItsRows) {
         {RowChoice::All, {{{5, 0, 5, 0}}, {5, 0}}, {"1", "2", "3"}},
         {RowChoice::Selected, {{{5, 0, 5, 0}, {1, 0, 3, 0}, {1, 1, 1, 1}}, {2, 0}}, {"5", "1", "1"}},
         {RowChoice::Range, {{{6, 0, 6, 0}, {3, 0, 3, 0}}, {3, 0}}, {"3", "", "5", ""}},
-        {RowChoice::Range, {{wholeColumn}, {0, 2}}, {"n", "1", "2", "3", "", "5"}},
+        // The header is never a row of data, also where the cursor stands at first.
+        {RowChoice::Range, {{wholeColumn}, {0, 2}}, {"1", "2", "3", "", "5"}},
+        {RowChoice::Range, {{{0, 0, 2, 1}}, {0, 0}}, {"1", "2"}},
+        {RowChoice::Range, {{{0, 0, 0, 0}}, {0, 0}}, {}},
+        {RowChoice::Selected, {{{0, 0, 3, 0}, {2, 0, 2, 0}, {0, 1, 0, 1}}, {0, 1}}, {"2"}},
+        {RowChoice::Selected, {{{0, 0, 0, 0}}, {0, 0}}, {}},
     };
     for (const auto& [choice, selection, rows] : cases) {
         std::string expected;

@@ -217,4 +217,48 @@ TEST(WorkbookFiles, AreRefusedUnlessWhole) {
     EXPECT_EQ(workbook.DisplayText({0, 0}), "kept");
 }
 
+// Small files that inflate to more than any sheet holds, which the engine would take many times over.
+TEST(WorkbookFiles, AreRefusedPastWhatASheetHolds) {
+    const test::TempFolder folder;
+    const auto sound = folder / "sound.xlsx";
+    Workbook exported;
+    exported.SetText({0, 0}, "name");
+    for (int row : {1, 2}) exported.SetText({row, 0}, "Nut");  // Listed once, in a part of its own.
+    ASSERT_EQ(exported.Save(sound), Done);
+
+    constexpr char kStrings[] = "xl/sharedStrings.xml", kSheet[] = "xl/worksheets/sheet1.xml";
+    const std::string kMainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const std::string mebibyte(1 << 20, 'x'), blanks(1 << 20, ' ');
+    std::string thousandCells = "<row>", prefixedCells = "<x:row xmlns:x='" + kMainNamespace + "'>";
+    for (int column = 0; column < 1000; ++column) thousandCells += "<c/>", prefixedCells += "<x:c/>";
+    thousandCells += "</row>", prefixedCells += "</x:row>";
+    std::string longestOfExcel;
+    for (int character = 0; character < 32'767; ++character) longestOfExcel += "螺";
+    const struct {
+        const char* name;
+        const char* part;
+        const char* marker;  // What the content goes in front of.
+        std::string content;
+        std::uint32_t repeats;
+        std::string shown;  // In the first row of data, when the file is loaded.
+    } cases[] = {
+        {"a text of 500 MB", kStrings, "Nut", mebibyte, 500},
+        {"a text of 2 MB in pieces", kStrings, "<t>Nut", "<r><t>" + mebibyte.substr(0, 1000) + "</t></r>",
+         2000},
+        {"Excel's longest text", kStrings, "Nut", "&#x87BA;", 32'767, longestOfExcel + "Nut"},
+        {"1000 MB of blanks", kSheet, "<sheetData>", blanks, 1000},
+        {"ten million cells", kSheet, "</sheetData>", thousandCells, 10'001},
+        {"ten million cells under a prefix", kSheet, "</sheetData>", prefixedCells, 10'001},
+    };
+    for (const auto& [name, part, marker, content, repeats, shown] : cases) {
+        const auto file = folder / (std::string(name) + ".xlsx");
+        test::WriteInflatingWorkbook(file, sound, part, marker, content, repeats);
+        Workbook workbook;
+        workbook.SetText({0, 0}, "kept");
+        EXPECT_EQ(workbook.Load(file), shown.empty() ? TooLarge : Done) << name;
+        EXPECT_EQ(workbook.DisplayText({0, 0}), shown.empty() ? "kept" : "name") << name;
+        EXPECT_EQ(workbook.DisplayText({1, 0}), shown) << name;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -18,5 +19,11 @@ void WriteLargeWorkbook(const std::filesystem::path& file, int rows);
 // Replaces the first match of a regular expression in one part of an .xlsx file.
 void EditWorkbookPart(const std::filesystem::path& file, const std::string& part, const std::string& pattern,
                       const std::string& replacement);
+
+// Copies an .xlsx file with `content`, `repeats` times over, in front of the first `marker` in one of its
+// parts: a small file that inflates to as much as one likes.
+void WriteInflatingWorkbook(const std::filesystem::path& file, const std::filesystem::path& sound,
+                            const std::string& part, const std::string& marker, const std::string& content,
+                            std::uint32_t repeats);
 
 }  // namespace test

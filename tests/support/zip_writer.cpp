@@ -39,19 +39,25 @@ platform::Bytes MakeZip(const std::vector<ZipFile>& files) {
     constexpr std::size_t kEmptyLastBlock = 3;
 
     std::string zip, directory;
-    for (const auto& [name, content, repeats] : files) {
-        const std::string blocks = DeflateBlocks(content);
-        const uLong once = crc32(0, platform::AsBytes(content).data(), content.size());
+    for (const auto& [name, content, repeats, before, after] : files) {
         std::string data;
         uLong crc = 0;
-        for (std::uint32_t i = 0; i < repeats; ++i) {
-            data += blocks;
-            crc = crc32_combine(crc, once, std::ssize(content));
-        }
+        const auto add = [&](const std::string& piece, std::uint32_t times) {
+            const std::string blocks = DeflateBlocks(piece);
+            const uLong once = crc32(0, platform::AsBytes(piece).data(), piece.size());
+            for (std::uint32_t i = 0; i < times; ++i) {
+                data += blocks;
+                crc = crc32_combine(crc, once, std::ssize(piece));
+            }
+        };
+        if (!before.empty()) add(before, 1);
+        add(content, repeats);
+        if (!after.empty()) add(after, 1);
         data += LittleEndian<2>({kEmptyLastBlock});
 
+        const std::size_t size = before.size() + content.size() * repeats + after.size();
         const std::string header = LittleEndian<2>({kVersion, kUtf8Names, Z_DEFLATED, 0, 0}) +
-                                   LittleEndian<4>({crc, data.size(), content.size() * repeats}) +
+                                   LittleEndian<4>({crc, data.size(), size}) +
                                    LittleEndian<2>({name.size(), 0});
         directory += "PK\1\2" + LittleEndian<2>({kVersion}) + header + LittleEndian<2>({0, 0, 0}) +
                      LittleEndian<4>({0, zip.size()}) + name;

@@ -10,8 +10,11 @@ namespace test {
 struct ZipFile {
     std::string name;
     std::string content;
-    std::uint32_t repeats =
-        1;  // The entry holds `content` this many times over, which is how to make a bomb.
+    // The entry holds `content` this many times over, which is how to make a bomb, and `before` and
+    // `after` keep it well formed.
+    std::uint32_t repeats = 1;
+    std::string before = {};
+    std::string after = {};
 };
 
 platform::Bytes MakeZip(const std::vector<ZipFile>& files);
