@@ -60,6 +60,9 @@ RawImage::RawImage(platform::Bitmap straight) : m_bitmap(std::move(straight)) {
     m_surface = m_bitmap.MakeSurface();
 }
 
+RawImage::RawImage(platform::Bitmap premultiplied, platform::Bytes greys)
+    : m_bitmap(std::move(premultiplied)), m_greys(std::move(greys)), m_surface(m_bitmap.MakeSurface()) {}
+
 int RawImage::AutoThreshold() const {
     Histogram bins{};
     for (const std::uint8_t grey : m_greys) ++bins[grey];
@@ -82,6 +85,16 @@ bool RawImage::Threshold(int level) {
     }
     cairo_surface_mark_dirty(Surface());
     return true;
+}
+
+std::unique_ptr<RawImage> RawImage::Thresholded(int level) const {
+    std::optional<platform::Bitmap> pixels = platform::Bitmap::Create(Width(), Height());
+    if (!pixels) return nullptr;
+    std::ranges::copy(m_bitmap.Pixels(), pixels->Pixels().begin());
+    std::unique_ptr<RawImage> copy(new RawImage(std::move(*pixels), m_greys));
+    if (!copy->Surface()) return nullptr;
+    copy->Threshold(level);
+    return copy;
 }
 
 std::unique_ptr<RawImage> BitmapToRawImage(platform::Bitmap straight) {

@@ -22,7 +22,12 @@ public:
     // The level that best splits the picture into dark and light (Otsu's method).
     int AutoThreshold() const;
 
+    // A copy, turned as Threshold(level) would turn this picture. Null when memory is short.
+    std::unique_ptr<RawImage> Thresholded(int level) const;
+
 private:
+    RawImage(platform::Bitmap premultiplied, platform::Bytes greys);
+
     platform::Bitmap m_bitmap;
     platform::Bytes m_greys;  // Of the straight colours, which premultiplying loses.
     platform::Surface m_surface;

@@ -180,8 +180,9 @@ TEST(Geometry, ATextsBackgroundStandsBehindItsGlyphs) {
         Pixel (*expected)(Pixel plain);
     } kModes[] = {
         {"inverse", "", R"({"inverse": true})", false, [](Pixel plain) { return plain ^ 0xFFFFFF; }},
-        {"monochrome", R"({"type": 3, "x": 0, "y": 0, "width": 200, "height": 200, "thickness": 0, "fill": 0},)",
-         "{}", true, [](Pixel plain) { return plain; }},
+        {"monochrome",
+         R"({"type": 3, "x": 0, "y": 0, "width": 200, "height": 200, "thickness": 0, "fill": 0},)", "{}",
+         true, [](Pixel plain) { return plain; }},
     };
     for (const int align : {0, 1, 2}) {
         const std::string aligned = With(text, R"({"alignHov": )" + std::to_string(align) + "}");

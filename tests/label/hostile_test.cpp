@@ -84,6 +84,20 @@ TEST(Hostile, PicturesBeyondTheTotalAreSkipped) {
     });
 }
 
+TEST(Hostile, PicturesAtManyLevelsStayWithinTheirRoom) {
+    const platform::Bytes large = MakePng(5000, std::vector(5000 * 5000, 0xFF808080));
+    std::string elements = std::string(kBox);
+    for (int level = 140; level > 100; --level) {
+        elements += "," + With(kBox, R"({"type": 6, "src": 1, "width": 4, "height": 4, "singleColor": true,
+                                         "threshValue": )" +
+                                         std::to_string(level) + "}");
+    }
+    ExpectBounded([&] {
+        const auto sheet = OpenedLabel(SmallPaper(elements), {large}).ComposeSheet(false, "{}", false);
+        return sheet && sheet->Row(21)[21] == platform::kWhite;
+    });
+}
+
 TEST(Hostile, OversizedPapersGiveNoBitmap) {
     const std::pair<const char*, bool> cases[] = {
         {R"({"width": 2147483647, "height": 2147483647, "dpi": 2147483647, "row": 100, "column": 100})",
