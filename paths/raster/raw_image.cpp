@@ -102,7 +102,8 @@ std::unique_ptr<RawImage> BitmapToRawImage(platform::Bitmap straight) {
     return image->Surface() ? std::move(image) : nullptr;
 }
 
-std::unique_ptr<RawImage> DecodeImageBytes(platform::ByteView bytes, std::int64_t maxPixels) {
-    std::optional<platform::Bitmap> bitmap = platform::DecodePicture(bytes, maxPixels);
+std::unique_ptr<RawImage> DecodeImageBytes(platform::ByteView bytes, std::int64_t maxPixels,
+                                           std::chrono::nanoseconds maxTime) {
+    std::optional<platform::Bitmap> bitmap = platform::DecodePicture(bytes, maxPixels, maxTime);
     return bitmap ? BitmapToRawImage(std::move(*bitmap)) : nullptr;
 }

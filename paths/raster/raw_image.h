@@ -37,6 +37,7 @@ private:
 // Null when cairo cannot paint a picture of that size.
 std::unique_ptr<RawImage> BitmapToRawImage(platform::Bitmap straight);
 
-// Null for what is no picture file, or holds more than `maxPixels`.
+// Null for what is no picture file, holds more than `maxPixels` or takes longer than `maxTime` to decode.
 std::unique_ptr<RawImage> DecodeImageBytes(platform::ByteView bytes,
-                                           std::int64_t maxPixels = platform::kMaxPicturePixels);
+                                           std::int64_t maxPixels = platform::kMaxPicturePixels,
+                                           std::chrono::nanoseconds maxTime = platform::kMaxPictureTime);
