@@ -76,7 +76,8 @@ std::size_t FirstGifFrameEnd(std::string_view gif) {
 std::size_t PieceEnd(std::string_view file, std::size_t start, bool jpeg) {
     constexpr std::size_t kPieceBytes = 64 << 10;
     const std::size_t end = std::min(file.size(), start + kPieceBytes);
-    return jpeg ? std::min(end, file.find("\xFF\xDA", start + 1)) : end;
+    const std::size_t scan = jpeg ? file.substr(0, end).find("\xFF\xDA", start + 1) : end;
+    return std::min(end, scan);
 }
 
 std::optional<Bitmap> ToBitmap(const GdkPixbuf* pixbuf, bool colourKey) {
