@@ -41,7 +41,9 @@ Pictures ReadPictures(platform::ZipReader& zip, int count) {
     std::uint64_t bytesLeft = kMaxLabelPictureBytes;
     std::int64_t pixelsLeft = kMaxLabelPicturePixels;
     std::chrono::nanoseconds wasted{};
-    for (int number = 1; number <= std::min(count, kMaxPictures) && wasted < kMaxTimeOnBrokenPictures;
+    const std::chrono::nanoseconds end = platform::ThreadTime() + kMaxTimeOnPictures;
+    for (int number = 1; number <= std::min(count, kMaxPictures) && wasted < kMaxTimeOnBrokenPictures &&
+                         platform::ThreadTime() < end;
          ++number) {
         char name[32];
         std::snprintf(name, sizeof name, "image/%05d.png", number);
@@ -52,7 +54,7 @@ Pictures ReadPictures(platform::ZipReader& zip, int count) {
         if (!bytes) continue;
 
         const auto start = platform::ThreadTime();
-        if (auto picture = DecodeImageBytes(*bytes, pixelsLeft)) {
+        if (auto picture = DecodeImageBytes(*bytes, pixelsLeft, end - start)) {
             pixelsLeft -= std::int64_t{picture->Width()} * picture->Height();
             pictures.emplace(number, std::move(picture));
         } else {

@@ -14,7 +14,8 @@ int KDWContext::LoadLabel(platform::ByteView archive) {
     m_paper.Setup(record->dpi, *record);
 
     for (const Json::Value& entry : Keys(paper).Items("elements")) {
-        std::unique_ptr<KElement> element = MakeElement(entry, {record->dpi, m_fontMap, m_images});
+        std::unique_ptr<KElement> element =
+            MakeElement(entry, {record->dpi, m_fontMap, m_images, m_blackAndWhite});
         if (!element) continue;
         if (const TextBinding* binding = element->Binding(); binding && !binding->flowId.empty()) {
             m_dataSourceFlows.emplace(binding->dataSource, binding->flowId);
@@ -27,6 +28,7 @@ int KDWContext::LoadLabel(platform::ByteView archive) {
 
 void KDWContext::Clear() {
     m_elements.clear();
+    m_blackAndWhite.Clear();
     m_images.clear();
     m_dataSourceFlows.clear();
 }

@@ -11,6 +11,7 @@
 #include "label/archive.h"
 #include "label/limits.h"
 #include "label/paper.h"
+#include "label/thresholded_pictures.h"
 #include "paths/fonts/path_font_map.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/printing/printer.h"
@@ -69,7 +70,8 @@ private:
     int Report(int code, std::u16string_view text);
 
     const PathLib::PathFontMap* m_fontMap;
-    Pictures m_images;  // Elements point into it.
+    Pictures m_images;                    // Elements point into it.
+    ThresholdedPictures m_blackAndWhite;  // Of m_images.
     ElementList m_elements;
     std::map<std::string, std::string> m_dataSourceFlows;  // The flow id of each field that has one.
 };

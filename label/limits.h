@@ -23,6 +23,9 @@ constexpr std::int64_t kMaxLabelPicturePixels = 64'000'000;
 // A picture that breaks off at its very end takes its time, yet counts no pixels.
 constexpr std::chrono::seconds kMaxTimeOnBrokenPictures{1};
 
+// Pictures that each decode within their own time can still be many.
+constexpr std::chrono::seconds kMaxTimeOnPictures{5};
+
 // An A3 sheet at 600 dpi is 70 million pixels; no printer takes much more.
 constexpr std::int64_t kMaxSheetPixels = 150'000'000;
 

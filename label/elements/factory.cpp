@@ -31,7 +31,8 @@ std::unique_ptr<KElement> MakeWithFont(const Keys& keys, const ElementSupplies& 
 std::unique_ptr<KElement> MakeImage(const Keys& keys, const ElementSupplies& supplies) {
     const auto record = ReadImageRecord(keys);
     if (!record || !supplies.pictures.contains(record->src)) return nullptr;
-    return std::make_unique<KImage>(supplies.dpi, *record, *supplies.pictures.at(record->src));
+    return std::make_unique<KImage>(supplies.dpi, *record, *supplies.pictures.at(record->src),
+                                    supplies.blackAndWhite);
 }
 
 struct Kind {

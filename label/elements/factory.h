@@ -4,6 +4,7 @@
 
 #include "label/archive.h"
 #include "label/elements/element.h"
+#include "label/thresholded_pictures.h"
 #include "paths/fonts/path_font_map.h"
 
 namespace vorlen {
@@ -13,6 +14,7 @@ struct ElementSupplies {
     int dpi;
     const PathLib::PathFontMap* fonts;
     const Pictures& pictures;
+    ThresholdedPictures& blackAndWhite;
 };
 
 // The element of one entry of a label's "elements". Null when the entry is not valid, is too large to draw or

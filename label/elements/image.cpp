@@ -16,9 +16,11 @@ std::optional<ImageRecord> ReadImageRecord(const Keys& keys) {
     return record;
 }
 
-KImage::KImage(int dpi, const ImageRecord& record, RawImage& picture)
+KImage::KImage(int dpi, const ImageRecord& record, const RawImage& picture,
+               ThresholdedPictures& blackAndWhite)
     : KBoxedElement(ElementType::Image, dpi, record),
       m_picture(picture),
+      m_blackAndWhite(blackAndWhite),
       m_singleColor(record.singleColor),
       m_threshold(record.threshValue),
       m_dataSource(record.dataSource) {}
@@ -34,9 +36,15 @@ void KImage::Render(Painter& painter, const RenderPass& pass) {
             bound = DecodeImageBytes(Base64Decode(*text));
         if (!bound && !pass.printDefault) return;
     }
-    RawImage& picture = bound ? *bound : m_picture;
-    if (!pass.thumbnail && (pass.monochrome || m_singleColor)) picture.Threshold(m_threshold);
-    Paint(painter, picture);
+    const RawImage* picture = bound ? bound.get() : &m_picture;
+    if (!pass.thumbnail && (pass.monochrome || m_singleColor)) {
+        // A picture of the field is this label's alone.
+        if (bound)
+            bound->Threshold(m_threshold);
+        else
+            picture = &m_blackAndWhite.Get(m_picture, m_threshold);
+    }
+    Paint(painter, *picture);
 }
 
 void KImage::Paint(Painter& painter, const RawImage& picture) const {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "label/elements/boxed_element.h"
-#include "paths/raster/raw_image.h"
+#include "label/thresholded_pictures.h"
 
 namespace vorlen {
 
@@ -20,8 +20,8 @@ std::optional<ImageRecord> ReadImageRecord(const Keys& keys);
 // A picture of the archive, or one that a field holds as Base64, stretched to the box.
 class KImage : public KBoxedElement {
 public:
-    // Elements may share the `picture`. The first to print it in black and white turns it so for all.
-    KImage(int dpi, const ImageRecord& record, RawImage& picture);
+    // Elements may share the `picture`; each takes its black and white from `blackAndWhite`.
+    KImage(int dpi, const ImageRecord& record, const RawImage& picture, ThresholdedPictures& blackAndWhite);
 
     void Draw(Painter& painter, bool monochrome) const override;
     void Render(Painter& painter, const RenderPass& pass) override;
@@ -29,7 +29,8 @@ public:
 private:
     void Paint(Painter& painter, const RawImage& picture) const;
 
-    RawImage& m_picture;
+    const RawImage& m_picture;
+    ThresholdedPictures& m_blackAndWhite;
     bool m_singleColor;
     int m_threshold;
     std::string m_dataSource;

@@ -60,6 +60,9 @@ RawImage::RawImage(platform::Bitmap straight) : m_bitmap(std::move(straight)) {
     m_surface = m_bitmap.MakeSurface();
 }
 
+RawImage::RawImage(platform::Bitmap premultiplied, platform::Bytes greys)
+    : m_bitmap(std::move(premultiplied)), m_greys(std::move(greys)), m_surface(m_bitmap.MakeSurface()) {}
+
 int RawImage::AutoThreshold() const {
     Histogram bins{};
     for (const std::uint8_t grey : m_greys) ++bins[grey];
@@ -84,12 +87,23 @@ bool RawImage::Threshold(int level) {
     return true;
 }
 
+std::unique_ptr<RawImage> RawImage::Thresholded(int level) const {
+    std::optional<platform::Bitmap> pixels = platform::Bitmap::Create(Width(), Height());
+    if (!pixels) return nullptr;
+    std::ranges::copy(m_bitmap.Pixels(), pixels->Pixels().begin());
+    std::unique_ptr<RawImage> copy(new RawImage(std::move(*pixels), m_greys));
+    if (!copy->Surface()) return nullptr;
+    copy->Threshold(level);
+    return copy;
+}
+
 std::unique_ptr<RawImage> BitmapToRawImage(platform::Bitmap straight) {
     auto image = std::make_unique<RawImage>(std::move(straight));
     return image->Surface() ? std::move(image) : nullptr;
 }
 
-std::unique_ptr<RawImage> DecodeImageBytes(platform::ByteView bytes, std::int64_t maxPixels) {
-    std::optional<platform::Bitmap> bitmap = platform::DecodePicture(bytes, maxPixels);
+std::unique_ptr<RawImage> DecodeImageBytes(platform::ByteView bytes, std::int64_t maxPixels,
+                                           std::chrono::nanoseconds maxTime) {
+    std::optional<platform::Bitmap> bitmap = platform::DecodePicture(bytes, maxPixels, maxTime);
     return bitmap ? BitmapToRawImage(std::move(*bitmap)) : nullptr;
 }

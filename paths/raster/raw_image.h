@@ -22,7 +22,12 @@ public:
     // The level that best splits the picture into dark and light (Otsu's method).
     int AutoThreshold() const;
 
+    // A copy, turned as Threshold(level) would turn this picture. Null when memory is short.
+    std::unique_ptr<RawImage> Thresholded(int level) const;
+
 private:
+    RawImage(platform::Bitmap premultiplied, platform::Bytes greys);
+
     platform::Bitmap m_bitmap;
     platform::Bytes m_greys;  // Of the straight colours, which premultiplying loses.
     platform::Surface m_surface;
@@ -32,6 +37,7 @@ private:
 // Null when cairo cannot paint a picture of that size.
 std::unique_ptr<RawImage> BitmapToRawImage(platform::Bitmap straight);
 
-// Null for what is no picture file, or holds more than `maxPixels`.
+// Null for what is no picture file, holds more than `maxPixels` or takes longer than `maxTime` to decode.
 std::unique_ptr<RawImage> DecodeImageBytes(platform::ByteView bytes,
-                                           std::int64_t maxPixels = platform::kMaxPicturePixels);
+                                           std::int64_t maxPixels = platform::kMaxPicturePixels,
+                                           std::chrono::nanoseconds maxTime = platform::kMaxPictureTime);

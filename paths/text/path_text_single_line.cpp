@@ -35,7 +35,8 @@ void PathTextSingleLine::Layout(bool storeWidth) {
     if (left != 0) line.Translate(left, 0);
 
     m_path.Splice(line.Path());
-    m_bounds = {0, 0, std::min(width, box.width), box.height};
+    // The background of the text stands where its glyphs do.
+    m_bounds = {std::max(0.0, left), 0, std::min(width, box.width), box.height};
 }
 
 }  // namespace PathLib

@@ -3,6 +3,7 @@
 
 #include "platform/graphics/picture_decoder.h"
 #include "platform/graphics/picture_encoder.h"
+#include "tests/support/costly_pictures.h"
 #include "tests/support/files.h"
 
 namespace platform {
@@ -48,6 +49,29 @@ TEST(Pictures, AHugeClaimIsRefusedBeforeItCostsMemory) {
         EXPECT_LT(PeakKilobytes() - before, 100'000) << extension;
     }
     EXPECT_FALSE(Decode("huge-frame.gif"));
+}
+
+// Every scan of a progressive JPEG costs a pass over the whole picture, and every frame of an animation costs
+// time, however few their bytes.
+TEST(Pictures, TakeTheirTimeAndOnlyTheFirstFrame) {
+    EXPECT_FALSE(DecodePicture(AsBytes(test::JpegOfEmptyScans(7000, 100))));
+    const auto smaller = DecodePicture(AsBytes(test::JpegOfEmptyScans(1000, 100)));
+    ASSERT_TRUE(smaller);
+    EXPECT_EQ(smaller->Width(), 1000);
+    EXPECT_EQ(smaller->Row(999)[999], 0xFF808080);
+
+    const std::string first = test::GifFrames(1);
+    const std::string animations[] = {
+        test::GifFrames(100'000) + ";",
+        first + "and then no frame",
+        first + std::string(",\0\0\0\0\xFF\xFF\xFF\xFF\0\x02\x02\x0C\x01\0;", 16),
+        first + std::string(",\0\0", 3),
+    };
+    for (const std::string& animation : animations) {
+        const auto picture = DecodePicture(AsBytes(animation));
+        EXPECT_TRUE(picture && picture->Width() == 1 && picture->Row(0)[0] == kBlack)
+            << &animation - animations;
+    }
 }
 
 TEST(Pictures, PngIsWrittenWithStraightColours) {

@@ -167,6 +167,44 @@ TEST(Geometry, TextBitmapIsTheTextAloneAndUpright) {
     EXPECT_EQ(bitmap->Row(10)[5], kBlack);
 }
 
+// Within the ink of the plain text, an inverse text is its negative, and a text in monochrome hides what lies
+// under it, wherever the text is aligned.
+TEST(Geometry, ATextsBackgroundStandsBehindItsGlyphs) {
+    const std::string text = R"({"type": 7, "x": 20, "y": 80, "width": 160, "height": 40, "autoSize": false,
+                                 "fontSize": 30, "text": "HEH"})";
+    const struct {
+        const char* name;
+        const char* under;
+        const char* changes;
+        bool monochrome;
+        Pixel (*expected)(Pixel plain);
+    } kModes[] = {
+        {"inverse", "", R"({"inverse": true})", false, [](Pixel plain) { return plain ^ 0xFFFFFF; }},
+        {"monochrome",
+         R"({"type": 3, "x": 0, "y": 0, "width": 200, "height": 200, "thickness": 0, "fill": 0},)", "{}",
+         true, [](Pixel plain) { return plain; }},
+    };
+    for (const int align : {0, 1, 2}) {
+        const std::string aligned = With(text, R"({"alignHov": )" + std::to_string(align) + "}");
+        const Bitmap plain = OpenedLabel(SmallPaper(aligned)).Sheet();
+        const InkBox glyphs = FindInk(plain);
+        ASSERT_GT(glyphs.Width(), 30);
+        for (const auto& mode : kModes) {
+            const std::string name = "text_background_" + std::string(mode.name) + std::to_string(align);
+            SCOPED_TRACE(name);
+            const Bitmap drawn = OpenedLabel(SmallPaper(mode.under + With(aligned, mode.changes)))
+                                     .Sheet("{}", false, mode.monochrome);
+            KeepPicture(drawn, name);
+            int wrong = 0;
+            for (int y = glyphs.top; y < glyphs.bottom; ++y) {
+                for (int x = glyphs.left; x < glyphs.right; ++x)
+                    wrong += drawn.Row(y)[x] != mode.expected(plain.Row(y)[x]);
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
 TEST(Geometry, EveryElementInColourAndInMonochrome) {
     OpenedLabel label(EveryElementLabel(), {EveryElementPicture()});
     ASSERT_EQ(label.Elements().size(), 15);

@@ -9,6 +9,7 @@
 #include "label/limits.h"
 #include "platform/base/thread_time.h"
 #include "tests/label/opened_label.h"
+#include "tests/support/costly_pictures.h"
 #include "tests/support/zip_writer.h"
 
 namespace test {
@@ -82,6 +83,42 @@ TEST(Hostile, PicturesBeyondTheTotalAreSkipped) {
         const std::size_t pictures =
             OpenedLabel(SmallPaper(elements), std::vector(40, large)).Elements().size() - 1;
         return pictures == 2;
+    });
+}
+
+// A picture that takes too long is skipped, and so are those that are too many to take their time each.
+TEST(Hostile, PicturesThatTakeTooLongAreSkipped) {
+    const struct {
+        std::string picture;
+        int count;
+        bool (*expected)(std::size_t shown);
+    } kCases[] = {
+        {JpegOfEmptyScans(7000, 100), 1, [](std::size_t shown) { return shown == 0; }},
+        {JpegOfEmptyScans(1000, 250), 64, [](std::size_t shown) { return shown > 0 && shown < 64; }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.count);
+        std::string elements = std::string(kBox);
+        for (int i = 1; i <= c.count; ++i)
+            elements += "," + With(kBox, R"({"type": 6, "src": )" + std::to_string(i) + "}");
+        ExpectBounded([&] {
+            const OpenedLabel label(SmallPaper(elements), std::vector(c.count, platform::ToBytes(c.picture)));
+            return c.expected(label.Elements().size() - 1);
+        });
+    }
+}
+
+TEST(Hostile, PicturesAtManyLevelsStayWithinTheirRoom) {
+    const platform::Bytes large = MakePng(5000, std::vector(5000 * 5000, 0xFF808080));
+    std::string elements = std::string(kBox);
+    for (int level = 140; level > 100; --level) {
+        elements += "," + With(kBox, R"({"type": 6, "src": 1, "width": 4, "height": 4, "singleColor": true,
+                                         "threshValue": )" +
+                                         std::to_string(level) + "}");
+    }
+    ExpectBounded([&] {
+        const auto sheet = OpenedLabel(SmallPaper(elements), {large}).ComposeSheet(false, "{}", false);
+        return sheet && sheet->Row(21)[21] == platform::kWhite;
     });
 }
 

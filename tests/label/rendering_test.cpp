@@ -119,6 +119,39 @@ TEST(Binding, PicturesComeFromTheFieldOrTheArchive) {
     EXPECT_EQ(centre(singleColor.Sheet("{}", true)), kBlack);
 }
 
+// Elements that share a picture each show it at their own level, in any order of drawing, and the label's
+// picture itself stays in colour.
+TEST(Binding, EachElementThresholdsASharedPictureAtItsOwnLevel) {
+    constexpr Pixel kDark = 0xFF606060, kLight = 0xFFC0C0C0;  // Grey levels 96 and 192.
+    std::vector<Pixel> halves;
+    for (int i = 0; i < 40 * 20; ++i) halves.push_back(i % 40 < 20 ? kDark : kLight);
+    const std::string image = R"({"type": 6, "x": 0, "width": 40, "height": 20, "src": 1})";
+    OpenedLabel label(SmallPaper(With(image, R"({"y": 0, "singleColor": true, "threshValue": 100})") + "," +
+                                 With(image, R"({"y": 50, "singleColor": true, "threshValue": 200})") + "," +
+                                 With(image, R"({"y": 100})")),
+                      {MakePng(40, halves)});
+
+    const Bitmap colour = label.Sheet();
+    const Bitmap monochrome = label.Sheet("{}", false, true);
+    const Bitmap thumbnail = label.RenderBitmap(true, false, "").value();
+    const struct {
+        const char* name;
+        const Bitmap& drawn;
+        std::pair<Pixel, Pixel> halves[3];  // Of each element, from the top.
+    } kCases[] = {
+        {"colour", colour, {{kBlack, kWhite}, {kBlack, kBlack}, {kDark, kLight}}},
+        {"monochrome", monochrome, {{kBlack, kWhite}, {kBlack, kBlack}, {kBlack, kWhite}}},
+        {"thumbnail", thumbnail, {{kDark, kLight}, {kDark, kLight}, {kDark, kLight}}},
+    };
+    for (const auto& c : kCases) {
+        for (int i = 0; i < 3; ++i) {
+            const auto row = c.drawn.Row(50 * i + 10);
+            EXPECT_EQ(std::pair(row[10], row[30]), c.halves[i]) << c.name << ", element " << i;
+        }
+    }
+    EXPECT_TRUE(SamePixels(label.Sheet(), colour));
+}
+
 TEST(Thumbnail, ShowsThePaperAndOnRequestWhatIsNotPrinted) {
     Json::Value paper =
         SmallPaper(R"({"type": 7, "x": 50, "y": 50, "width": 99, "height": 99, "autoSize": true,

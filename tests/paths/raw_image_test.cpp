@@ -32,9 +32,12 @@ TEST(RawImage, CompositesCorrectlyBeforeAndAfterThresholding) {
     EXPECT_THAT(PaintedOver(0xFF0000FF, *image), ElementsAre(0xFF0000FF, 0xFF80007F, 0xFF1919F8, 0xFF808080));
 
     // The faint light grey turns white although its premultiplied colour is dark.
+    const auto blackAndWhite = ElementsAre(0xFF0000FF, 0xFF00007F, 0xFF2020FF, kWhite);
+    EXPECT_THAT(PaintedOver(0xFF0000FF, *image->Thresholded(128)), blackAndWhite);
+    EXPECT_THAT(PaintedOver(0xFF0000FF, *image), ElementsAre(0xFF0000FF, 0xFF80007F, 0xFF1919F8, 0xFF808080));
     EXPECT_TRUE(image->Threshold(128));
     EXPECT_FALSE(image->Threshold(256));
-    EXPECT_THAT(PaintedOver(0xFF0000FF, *image), ElementsAre(0xFF0000FF, 0xFF00007F, 0xFF2020FF, kWhite));
+    EXPECT_THAT(PaintedOver(0xFF0000FF, *image), blackAndWhite);
 }
 
 TEST(RawImage, FindsTheAutomaticLevel) {
