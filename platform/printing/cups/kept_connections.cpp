@@ -71,10 +71,13 @@ Lease::Lease(std::chrono::seconds patience) {
     for (auto& [_, server] : Servers()) server.DropExpired(asked);
 
     Server& server = Servers()[address];
-    while (server.idle.empty() && server.lent >= kConnectionsPerServer) {
-        const Clock::time_point deadline = std::max(asked, server.lastAnswer) + patience;
-        if (Clock::now() >= deadline) return;
-        server.returned.wait_until(lock, deadline);
+    const auto full = [&server] { return server.idle.empty() && server.lent >= kConnectionsPerServer; };
+    if (full()) {
+        // A connection that comes back after a failure does not count: each waiter would get its own
+        // time-out.
+        const auto deadline = [&] { return std::max(asked, server.lastAnswer) + patience; };
+        while (full() && Clock::now() < deadline()) server.returned.wait_until(lock, deadline());
+        if (full() || Clock::now() >= deadline()) return;
     }
     m_server = &server;
     ++server.lent;

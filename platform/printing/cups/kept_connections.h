@@ -1,5 +1,5 @@
-// Connections to the print server, kept from one request to the next. A server takes only so many clients at once
-// and turns the rest away, so requests wait here for a connection instead of opening more.
+// Connections to the print server, kept from one request to the next. A server takes only so many clients at
+// once and turns the rest away, so requests wait here for a connection instead of opening more.
 #pragma once
 
 #include <cups/cups.h>
