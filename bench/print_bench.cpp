@@ -1,3 +1,6 @@
+#include <ctime>
+#include <thread>
+
 #include "bench/floor.h"
 #include "label/document.h"
 #include "label/printing/placement.h"
@@ -58,6 +61,9 @@ void SheetToSpooler(benchmark::State& state) {
     const platform::Page page = {
         sheet, vorlen::PlaceSheet({sheet.Width(), sheet.Height()}, label.m_paper.Rotation())};
     const std::optional<platform::CustomPaper> paper = vorlen::MakePrinterPaper(label.m_paper);
+    // Until the second in which the queue was set up is over, its driver description is fetched for each job.
+    for (const std::time_t set = std::time(nullptr); std::time(nullptr) <= set;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
     for (auto _ : state) {
         const auto printer = platform::Printer::Open("zpl", paper);
