@@ -1,8 +1,12 @@
+#include <ctime>
+#include <thread>
+
 #include "bench/floor.h"
 #include "label/document.h"
 #include "label/printing/placement.h"
 #include "platform/json/json.h"
 #include "platform/printing/halftone.h"
+#include "platform/printing/printer.h"
 #include "tests/support/fonts.h"
 #include "tests/support/print_server.h"
 #include "tests/support/sample_labels.h"
@@ -45,5 +49,42 @@ void ArchiveToSpooler(benchmark::State& state) {
     ReportFloors(state);
 }
 BENCHMARK(ArchiveToSpooler)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The spooler's share alone: a drawn sheet to the thermal queue, until it has taken the job. The sheet is
+// turned into dots too, which its own benchmark below measures.
+void SheetToSpooler(benchmark::State& state) {
+    const test::PrintServer server;
+    vorlen::KDWContext label(&test::Fonts());
+    label.LoadLabel(test::MakeLabelArchive(test::ShippingLabel()));
+    const platform::Bitmap sheet =
+        label.ComposeSheet(false, platform::StyledJson(test::ShippingRecord()), false).value();
+    const platform::Page page = {
+        sheet, vorlen::PlaceSheet({sheet.Width(), sheet.Height()}, label.m_paper.Rotation())};
+    const std::optional<platform::CustomPaper> paper = vorlen::MakePrinterPaper(label.m_paper);
+    // Until the second in which the queue was set up is over, its driver description is fetched for each job.
+    for (const std::time_t set = std::time(nullptr); std::time(nullptr) <= set;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    for (auto _ : state) {
+        const auto printer = platform::Printer::Open("zpl", paper);
+        if (!printer || !printer->Print("QZD Printing", page, 1)) state.SkipWithError("not printed");
+    }
+    ReportFloors(state);
+}
+BENCHMARK(SheetToSpooler)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void SheetToDots(benchmark::State& state) {
+    vorlen::KDWContext label(&test::Fonts());
+    label.LoadLabel(test::MakeLabelArchive(test::ShippingLabel()));
+    const platform::Bitmap sheet =
+        label.ComposeSheet(false, platform::StyledJson(test::ShippingRecord()), false).value();
+    const platform::Page page = {
+        sheet, vorlen::PlaceSheet({sheet.Width(), sheet.Height()}, label.m_paper.Rotation())};
+    const platform::Size dots = vorlen::MakePrinterPaper(label.m_paper)->dots;
+
+    for (auto _ : state) benchmark::DoNotOptimize(platform::Halftone(page, dots).value());
+    ReportFloors(state);
+}
+BENCHMARK(SheetToDots)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,13 +14,18 @@ InterceptedAddress ReadAddress(std::string_view url, std::string_view siteAddres
         return {Kind::SiteFile, std::u16string(kWebFiles[0].name)};
     }
 
-    const std::pair<std::u16string_view, Kind> prefixes[] = {
-        {site, Kind::SiteFile},
-        {u"https://thumb/", Kind::Picture},
-        {u"https://localhost/print", Kind::Print},
+    const struct {
+        std::u16string_view prefix;
+        Kind kind;
+        bool whole;  // else a look-alike such as ".../printer" would print
+    } prefixes[] = {
+        {site, Kind::SiteFile, false},
+        {u"https://thumb/", Kind::Picture, false},
+        {u"https://localhost/print", Kind::Print, true},
     };
-    for (const auto& [prefix, kind] : prefixes) {
-        if (!prefix.empty() && address.starts_with(prefix)) return {kind, address.substr(prefix.size())};
+    for (const auto& [prefix, kind, whole] : prefixes) {
+        const bool matches = whole ? address == prefix : address.starts_with(prefix);
+        if (!prefix.empty() && matches) return {kind, address.substr(prefix.size())};
     }
     return {};
 }

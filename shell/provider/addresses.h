@@ -14,5 +14,6 @@ struct InterceptedAddress {
     std::u16string name;  // What follows the prefix, decoded, without query or fragment.
 };
 
-// A site file is any address under `siteAddress`, whether or not the program has that file.
+// A site file is any address under `siteAddress`, whether or not the program has that file. The print
+// address is that one alone.
 InterceptedAddress ReadAddress(std::string_view url, std::string_view siteAddress);

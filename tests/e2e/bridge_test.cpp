@@ -131,13 +131,15 @@ TEST_F(Bridge, IsOnlyForFramesOfItsOwnOrigins) {
         window.seenBy = properties => new Promise(done => { onmessage = e => done(e.data); frame(properties); });
         window.report = "<script>top.postMessage(typeof QZD_DeleteLabel, '*')</script>";)");
     test::ExpectValues(
-        program, {
-                     {"seenBy({srcdoc: report})", R"("function")"},
-                     {"typeof (await frame({src: '/own'})).contentWindow.QZD_DeleteLabel", R"("function")"},
-                     {"seenBy({srcdoc: report, sandbox: 'allow-scripts'})", R"("undefined")"},
-                     {"seenBy({src: foreign})", R"("undefined")"},
-                     {"seenBy({src: foreign + '/forgery'})", R"("undefined")"},
-                 });
+        program,
+        {
+            {"seenBy({srcdoc: report})", R"("function")"},
+            {"typeof (await frame({src: '/own'})).contentWindow.QZD_DeleteLabel", R"("function")"},
+            {"seenBy({srcdoc: report, sandbox: 'allow-scripts'})", R"("undefined")"},
+            {"seenBy({srcdoc: report, sandbox: 'allow-scripts allow-same-origin'})", R"("function")"},
+            {"seenBy({src: foreign})", R"("undefined")"},
+            {"seenBy({src: foreign + '/forgery'})", R"("undefined")"},
+        });
     program.Trigger("location = foreign");
     program.WaitFor("origin == " + test::Quoted(foreign.Url("")));
     EXPECT_EQ(program.Evaluate("typeof QZD_DeleteLabel"), "undefined");

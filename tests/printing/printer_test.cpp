@@ -128,6 +128,21 @@ TEST(Printer, ThreadsPrintSideBySide) {
     EXPECT_EQ(printed, 36);
 }
 
+// The ones that wait for a connection give up too, instead of each waiting out its own time-out in turn.
+TEST(Printer, ManyThreadsAtAFrozenServerAllFailInTime) {
+    test::PrintServer server;
+    const Bitmap picture = Noise(kLabel.dots);
+    ASSERT_TRUE(Print("zpl", kLabel, picture));  // which leaves connections open
+    server.Process().Signal(SIGSTOP);
+
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::future<bool>> jobs;
+    for (int i = 0; i < 12; ++i)
+        jobs.push_back(std::async(std::launch::async, [&] { return Print("zpl", kLabel, picture); }));
+    for (auto& job : jobs) EXPECT_FALSE(job.get());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+}
+
 TEST(Printer, AJobThatIsCutOffByAFrozenServerIsCancelled) {
     test::PrintServer server;
     server.SetQueue("manual", "zebra", {{"ManualCopies: False", "ManualCopies: True"}});

@@ -1,8 +1,11 @@
 #include "platform/printing/cups/connection.h"
 
-#include <sys/socket.h>
+#include <strings.h>
 
 #include <array>
+#include <string_view>
+
+#include "platform/printing/cups/kept_connections.h"
 
 namespace platform::cups {
 namespace {
@@ -13,10 +16,37 @@ constexpr std::chrono::seconds kPatience{5};
 // A write that does not fit the socket's buffer would wait out the patience several times.
 constexpr std::size_t kWriteBytes = 32 << 10;
 
-// After a time-out libcups tries again in several places, unless the socket is dead.
-int HangUp(http_t* http, void*) {
-    shutdown(httpGetFd(http), SHUT_RDWR);
-    return 0;
+// libcups reads a reply a field at a time, straight from the socket, and waits on the socket before each
+// read: the reply is taken whole and read from memory instead. Null unless it came whole.
+Message ReadReply(http_t* http) {
+    http_status_t status;
+    while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
+    }
+    if (status != HTTP_STATUS_OK) return nullptr;
+
+    std::string body;
+    std::array<char, 32 << 10> buffer;
+    ssize_t got;
+    while ((got = httpRead2(http, buffer.data(), buffer.size())) > 0) body.append(buffer.data(), got);
+    if (got < 0 || httpGetState(http) != HTTP_STATE_WAITING) return nullptr;
+
+    std::string_view rest = body;
+    const auto read = [](void* from, ipp_uchar_t* to, std::size_t size) -> ssize_t {
+        std::string_view& left = *static_cast<std::string_view*>(from);
+        size = std::min(size, left.size());
+        left.copy(reinterpret_cast<char*>(to), size);
+        left.remove_prefix(size);
+        return static_cast<ssize_t>(size);
+    };
+    Message reply(ippNew());
+    for (ipp_state_t state; (state = ippReadIO(&rest, read, 1, nullptr, reply.get())) != IPP_STATE_DATA;) {
+        if (state == IPP_STATE_ERROR) return nullptr;
+    }
+    return reply;
+}
+
+bool ClosesAfterwards(http_t* http) {
+    return strcasecmp(httpGetField(http, HTTP_FIELD_CONNECTION), "close") == 0;
 }
 
 }  // namespace
@@ -25,19 +55,11 @@ int IntegerOf(ipp_t* message, const char* name) {
     return ippGetInteger(ippFindAttribute(message, name, IPP_TAG_INTEGER), 0);
 }
 
-Connection::Connection(std::string queue) : m_queue(std::move(queue)) {
+Connection::Connection(std::string queue) : m_queue(std::move(queue)), m_patience(kPatience) {
     // Left alone, libcups would wait for a password on the terminal.
     cupsSetPasswordCB2(
         [](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
         nullptr);
-    Reconnect(kPatience);
-}
-
-void Connection::Reconnect(std::chrono::seconds patience) {
-    m_http.reset();
-    m_http.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              static_cast<int>(std::chrono::milliseconds(patience).count()), nullptr));
-    httpSetTimeout(m_http.get(), static_cast<double>(patience.count()), &HangUp, nullptr);
 }
 
 Message Connection::NewRequest(ipp_op_t operation) const {
@@ -53,24 +75,27 @@ Message Connection::NewRequest(ipp_op_t operation) const {
 }
 
 Message Connection::Ask(Message request, std::span<const ByteView> document) {
-    if (!m_http) return nullptr;  // libcups would take null for "any connection"
+    Lease lease(m_patience);
+    if (!lease.get()) return nullptr;  // libcups would take null for "any connection"
 
     // With the length declared, the server cannot mistake a part of the document for the whole.
     std::size_t length = ippLength(request.get());
     for (const ByteView piece : document) length += piece.size();
 
     const std::string resource = Resource();
-    http_status_t status = cupsSendRequest(m_http.get(), request.get(), resource.c_str(), length);
+    http_status_t status = cupsSendRequest(lease.get(), request.get(), resource.c_str(), length);
     for (const ByteView piece : document) {
         for (std::size_t at = 0; at < piece.size() && status == HTTP_STATUS_CONTINUE; at += kWriteBytes) {
             const std::string_view part = AsText(piece).substr(at, kWriteBytes);
-            status = cupsWriteRequestData(m_http.get(), part.data(), part.size());
+            status = cupsWriteRequestData(lease.get(), part.data(), part.size());
         }
     }
     if (status != HTTP_STATUS_CONTINUE && status != HTTP_STATUS_OK) return nullptr;
 
-    Message reply(cupsGetResponse(m_http.get(), resource.c_str()));
-    return reply && ippGetStatusCode(reply.get()) <= IPP_STATUS_OK_CONFLICTING ? std::move(reply) : nullptr;
+    Message reply = ReadReply(lease.get());
+    if (!reply || ippGetStatusCode(reply.get()) > IPP_STATUS_OK_CONFLICTING) return nullptr;
+    if (!ClosesAfterwards(lease.get())) lease.Keep();
+    return reply;
 }
 
 Message Connection::Query(ipp_op_t operation, std::initializer_list<const char*> attributes) {
@@ -82,15 +107,20 @@ Message Connection::Query(ipp_op_t operation, std::initializer_list<const char*>
 
 // cupsSendRequest asks for a go-ahead, and a server that cannot send that drops the request.
 void Connection::Leave(Message request) {
-    if (!m_http) return;
-    httpClearFields(m_http.get());
-    httpSetField(m_http.get(), HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-    httpSetLength(m_http.get(), ippLength(request.get()));
-    if (httpPost(m_http.get(), Resource().c_str()) == 0) ippWrite(m_http.get(), request.get());
+    const Lease lease(m_patience);
+    if (!lease.get()) return;
+    httpClearFields(lease.get());
+    httpSetField(lease.get(), HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    httpSetLength(lease.get(), ippLength(request.get()));
+    if (httpPost(lease.get(), Resource().c_str()) == 0) ippWrite(lease.get(), request.get());
 }
 
 http_status_t Connection::FetchPpd(int file) {
-    return m_http ? cupsGetFd(m_http.get(), (Resource() + ".ppd").c_str(), file) : HTTP_STATUS_ERROR;
+    Lease lease(m_patience);
+    if (!lease.get()) return HTTP_STATUS_ERROR;
+    const http_status_t status = cupsGetFd(lease.get(), (Resource() + ".ppd").c_str(), file);
+    if (status == HTTP_STATUS_OK && !ClosesAfterwards(lease.get())) lease.Keep();
+    return status;
 }
 
 }  // namespace platform::cups

@@ -18,13 +18,13 @@ using Message = Handle<ipp_t, ippDelete>;
 // 0 when the message has no such attribute.
 int IntegerOf(ipp_t* message, const char* name);
 
-// To one queue of the user's print server, or to the server itself.
+// To one queue of the user's print server, or to the server itself. Each request borrows a kept connection.
 class Connection {
 public:
     explicit Connection(std::string queue = {});
 
     // From now on a server that stays silent for `patience` has failed.
-    void Reconnect(std::chrono::seconds patience);
+    void SetPatience(std::chrono::seconds patience) { m_patience = patience; }
 
     const std::string& Queue() const { return m_queue; }
 
@@ -44,7 +44,7 @@ private:
     std::string Resource() const { return m_queue.empty() ? "/" : "/printers/" + m_queue; }
 
     std::string m_queue;
-    Handle<http_t, httpClose> m_http;
+    std::chrono::seconds m_patience;
 };
 
 }  // namespace platform::cups

@@ -47,11 +47,10 @@ bool Spooler::Submit(const Job& job) {
     return false;
 }
 
-// Over new connections: the old one may be stuck inside the document.
+// Never over the connection that failed, which may be stuck inside the document.
 void Spooler::Cancel(int id) {
-    m_connection.Reconnect(kCancelPatience);
+    m_connection.SetPatience(kCancelPatience);
     if (m_connection.Ask(NewJobRequest(IPP_OP_CANCEL_JOB, id))) return;
-    m_connection.Reconnect(kCancelPatience);
     m_connection.Leave(NewJobRequest(IPP_OP_CANCEL_JOB, id));
 }
 

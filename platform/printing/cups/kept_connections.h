@@ -1,0 +1,40 @@
+// Connections to the print server, kept from one request to the next. A server takes only so many clients at
+// once and turns the rest away, so requests wait here for a connection instead of opening more.
+#pragma once
+
+#include <cups/cups.h>
+
+#include <chrono>
+
+#include "platform/base/handle.h"
+
+namespace platform::cups {
+
+using Http = Handle<http_t, httpClose>;
+
+// One connection to this thread's print server, for one request and its reply.
+class Lease {
+public:
+    // Waits while the server's connections are all lent, but not once none has been answered for `patience`.
+    // From then on a server that stays silent for `patience` has failed.
+    explicit Lease(std::chrono::seconds patience);
+    ~Lease();
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    // Null when there is no connection.
+    http_t* get() const { return m_http.get(); }
+
+    // The reply has been read whole, so another request can follow. Any other connection is closed at the
+    // end of its lease: nobody knows what the server may still send on it.
+    void Keep() { m_kept = true; }
+
+    struct Server;
+
+private:
+    Server* m_server = nullptr;
+    Http m_http;
+    bool m_kept = false;
+};
+
+}  // namespace platform::cups
