@@ -35,7 +35,8 @@ bool EnterNamespacesOfOurOwn() {
     return mount("", "/", "", MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
-std::string AnswerOnASmallDisk(const fs::path& folder, std::size_t size, const std::function<std::string()>& work) {
+std::string AnswerOnASmallDisk(const fs::path& folder, std::size_t size,
+                               const std::function<std::string()>& work) {
     const std::string options = "size=" + std::to_string(size);
     if (!EnterNamespacesOfOurOwn() || mount("small", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
         return "no small disk could be mounted";
