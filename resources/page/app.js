@@ -63,8 +63,8 @@ export class App {
 
     async quit() {
         // The window can always be closed: pressed again while the question stands, the button closes.
-        if (this.#askingToClose) return windowCommand("close");
-        if (this.printing && !(await this.#mayStopPrinting())) return;
+        const asks = this.printing && !this.#askingToClose;
+        if (asks && !(await this.#mayStopPrinting())) return;
         if (await this.#mayLeave()) windowCommand("close");
     }
 

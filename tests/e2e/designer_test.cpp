@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include "platform/archive/zip_reader.h"
 #include "platform/graphics/picture_decoder.h"
 #include "tests/support/ink_box.h"
@@ -320,6 +324,13 @@ TEST_F(DesignerPage, AsksWhetherRowsFromTheSpreadsheetReplaceTheTypedOnesOrFollo
     Press("replace");
     EXPECT_EQ(cells(), "7,");
     EXPECT_EQ(user.Text(".toast"), "1 row imported");
+
+    Press("language");
+    importSeven();
+    EXPECT_EQ(user.Text(".dialog h2"), "来自 Excel 的 1 行");
+    program.KeepScreenshot("rows_from_excel_zh");
+    Press("join");
+    EXPECT_EQ(cells(), "7,,7,");
 }
 
 TEST_F(DesignerPage, AsksBeforeClosingWhileItPrintsAndTheProgramStillCloses) {
@@ -354,16 +365,23 @@ TEST_F(DesignerPage, AsksBeforeClosingWhileItPrintsAndTheProgramStillCloses) {
     EXPECT_EQ(program.Process().Wait(), 0);
     EXPECT_LT(files(), kRows);
 
-    // The program's own way to close asks nothing.
-    program.Start();
-    user.Click("[data-label='Shipping label']");
-    Press("tab-print");
-    PasteRows(rows);
-    printAndClose();
-    screen.Key("alt+space");
-    screen.WaitForMenu();
-    screen.Key("c");
-    EXPECT_EQ(program.Process().Wait(), 0);
+    // Pressed again, the button closes; and the program's own way to close asks nothing.
+    const std::vector<std::function<void()>> closes{
+        [&] { screen.Click(user.Locate(Designer::Action("close"))); },
+        [&] {
+            screen.Key("alt+space");
+            screen.WaitForMenu();
+            screen.Key("c");
+        }};
+    for (const auto& close : closes) {
+        program.Start();
+        user.Click("[data-label='Shipping label']");
+        Press("tab-print");
+        PasteRows(rows);
+        printAndClose();
+        close();
+        EXPECT_EQ(program.Process().Wait(), 0);
+    }
 }
 
 TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
@@ -379,6 +397,7 @@ TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
         EXPECT_EQ(user.Text(".toast:last-child"), word);
         EXPECT_EQ(program.Evaluate("document.querySelector('[data-key=fontSize] input').value"), shown);
         EXPECT_EQ(ElementsIn(label)[0]["fontSize"], stored);
+        program.KeepScreenshot(std::string("size_limited_") + shown);
     }
 }
 
