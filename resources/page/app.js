@@ -21,9 +21,12 @@ export class App {
     category = null;
     // The open label's print data.
     rows = [];
+    // The print that runs, if any: a promise that is kept when it has ended.
+    printing = null;
 
     #titleBar = null;
     #view = null;
+    #askingToClose = false;
 
     start() {
         window.addEventListener("resize", () => {
@@ -59,12 +62,28 @@ export class App {
     }
 
     async quit() {
+        // The window can always be closed: pressed again while the question stands, the button closes.
+        const asks = this.printing && !this.#askingToClose;
+        if (asks && !(await this.#mayStopPrinting())) return;
         if (await this.#mayLeave()) windowCommand("close");
     }
 
     switchLanguage() {
         switchLanguage();
         this.show(this.page);
+    }
+
+    // A print that ends meanwhile answers the question.
+    async #mayStopPrinting() {
+        this.#askingToClose = true;
+        try {
+            const text = t("The print is not finished. Closing stops it after the sheet that is being printed.");
+            const title = t("Stop printing and close?");
+            const question = ask({ title, body: h("p", {}, text), confirm: t("Close"), look: "danger" });
+            return await Promise.race([question, this.printing.then(() => true)]);
+        } finally {
+            this.#askingToClose = false;
+        }
     }
 
     async #mayLeave() {

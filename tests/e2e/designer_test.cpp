@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include "platform/archive/zip_reader.h"
 #include "platform/graphics/picture_decoder.h"
 #include "tests/support/ink_box.h"
@@ -14,6 +18,7 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
@@ -40,6 +45,9 @@ InkBox InkOn(const platform::Bitmap& picture) {
 
 class DesignerPage : public testing::Test {
 protected:
+    explicit DesignerPage(int screenWidth = 1366, int screenHeight = 768)
+        : program(screenWidth, screenHeight) {}
+
     void Press(const std::string& action) { user.Click(Designer::Action(action)); }
 
     // Answers a dialog that asks for a name.
@@ -53,13 +61,30 @@ protected:
         user.Click(".menu " + Designer::Action(action));
     }
 
+    // What the prints since the last call put on paper, a list of symbols for each page. Removes the files.
+    std::vector<std::vector<ScannedSymbol>> PrintedSymbols() const {
+        std::vector<std::vector<ScannedSymbol>> pages;
+        for (const fs::directory_entry& file : fs::directory_iterator(documents)) {
+            for (const platform::Bitmap& page : ReadPdf(file, 203)) pages.push_back(Scan(page));
+            fs::remove(file);
+        }
+        return pages;
+    }
+
+    // Pastes tab-separated cells into the data table, as a spreadsheet's copy would.
+    void PasteRows(const std::string& cells) {
+        program.Run("const cells = new DataTransfer(); cells.setData('text/plain', " + Quoted(cells) + R"();
+            document.querySelector('.data-table textarea').dispatchEvent(
+                new ClipboardEvent('paste', {clipboardData: cells, bubbles: true, cancelable: true}));)");
+    }
+
     Program program;
     Designer user{program};
     const Desktop& screen = program.Screen();
+    const fs::path documents = screen.Home() / "Documents";
 };
 
 TEST_F(DesignerPage, ANewUserEditsTheShippingLabelAndPrintsThreeRowsThatScan) {
-    const fs::path documents = screen.Home() / "Documents";
     fs::create_directory(documents);
     program.Start();
     user.StartFrom("Shipping label");
@@ -236,6 +261,245 @@ TEST_F(DesignerPage, TakesRowsFromTheSpreadsheetAfterOneWasCancelledForAnotherLa
     EXPECT_EQ(program.Evaluate("[...document.querySelectorAll('textarea')].map(cell => cell.value).join()"),
               "7,");
 }
+
+TEST_F(DesignerPage, ABlankCellPrintsBlankUntilChosenAndTheUntouchedTablePrintsTheDesign) {
+    fs::create_directory(documents);
+    const ScannedSymbol sampleTracking{"Code128", "TS48201736509412"};
+    const auto print = [&] {
+        Press("print");
+        user.Locate(".report");
+        Press("done");
+        return PrintedSymbols();
+    };
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    EXPECT_THAT(print(),
+                ElementsAre(UnorderedElementsAre(ScannedSymbol{"QRCode", "SO-10482"}, sampleTracking)));
+
+    user.Enter("[data-column=order]", "Order 1");
+    EXPECT_THAT(print(), ElementsAre(ElementsAre(ScannedSymbol{"QRCode", "Order 1"})));
+
+    user.Click(".switch");
+    program.Quit();
+    program.Start();
+    user.Click("[data-label='Shipping label']");
+    Press("tab-print");
+    EXPECT_EQ(program.Evaluate("document.querySelector('.switch input').checked"), true);
+    user.Enter("[data-column=order]", "Order 1");
+    EXPECT_THAT(print(),
+                ElementsAre(UnorderedElementsAre(ScannedSymbol{"QRCode", "Order 1"}, sampleTracking)));
+}
+
+TEST_F(DesignerPage, AsksWhetherRowsFromTheSpreadsheetReplaceTheTypedOnesOrFollowThem) {
+    program.Start();
+    user.StartFrom("Asset tag");
+    Press("to-print");
+    const std::string firstCell = "tbody tr:first-child td:nth-child(2) textarea";
+    const auto cells = [&] {
+        return program.Evaluate(
+            "[...document.querySelectorAll('tbody textarea')].map(cell => cell.value).join()");
+    };
+    const auto importSeven = [&] {
+        screen.Click(user.Locate(Designer::Action("excel")));
+        const Desktop::Rect tool = screen.Geometry(screen.WaitAndActivate("快速打印工具"));
+        constexpr Desktop::Point kCellA2{120, 103}, kPrintAll{324, 21};
+        screen.Click({tool.x + kCellA2.x, tool.y + kCellA2.y});
+        screen.Type("7\t");
+        screen.Click({tool.x + kPrintAll.x, tool.y + kPrintAll.y});
+        screen.Activate(program.MainWindow());
+    };
+
+    user.Enter(firstCell, "1");
+    importSeven();
+    EXPECT_EQ(user.Text(".dialog h2"), "1 row from Excel");
+    program.KeepScreenshot("rows_from_excel");
+    Press("join");
+    EXPECT_EQ(cells(), "1,,7,");
+
+    importSeven();
+    Press("cancel");
+    EXPECT_EQ(cells(), "1,,7,");
+    importSeven();
+    Press("replace");
+    EXPECT_EQ(cells(), "7,");
+    EXPECT_EQ(user.Text(".toast"), "1 row imported");
+
+    Press("language");
+    importSeven();
+    EXPECT_EQ(user.Text(".dialog h2"), "来自 Excel 的 1 行");
+    program.KeepScreenshot("rows_from_excel_zh");
+    Press("join");
+    EXPECT_EQ(cells(), "7,,7,");
+}
+
+TEST_F(DesignerPage, AsksBeforeClosingWhileItPrintsAndTheProgramStillCloses) {
+    fs::create_directory(documents);
+    constexpr int kRows = 300;
+    std::string rows;
+    for (int row = 1; row <= kRows; ++row) rows += "Amelia\tLane\tOrder " + std::to_string(row) + "\n";
+    const auto files = [&] { return std::distance(fs::directory_iterator(documents), {}); };
+    const auto printAndClose = [&] {
+        Press("print");
+        program.WaitFor(
+            "/Sheet (\\d+) of 300/.exec(document.querySelector('.dialog p')?.textContent)?.[1] >= 3");
+        screen.Click(user.Locate(Designer::Action("close")));
+        EXPECT_EQ(user.Text(".dialog:not(:has(.progress)) h2"), "Stop printing and close?");
+    };
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    PasteRows(rows);
+
+    printAndClose();
+    program.KeepScreenshot("close_while_printing");
+    Press("cancel");
+    EXPECT_EQ(user.Text(".report p"), "Rows 1 to 300 were printed.");
+    EXPECT_EQ(files(), kRows);
+    Press("done");
+    fs::remove_all(documents);
+    fs::create_directory(documents);
+
+    printAndClose();
+    screen.Click(user.Locate(Designer::Action("confirm")));
+    EXPECT_EQ(program.Process().Wait(), 0);
+    EXPECT_LT(files(), kRows);
+
+    // Pressed again, the button closes; and the program's own way to close asks nothing.
+    const std::vector<std::function<void()>> closes{
+        [&] { screen.Click(user.Locate(Designer::Action("close"))); },
+        [&] {
+            screen.Key("alt+space");
+            screen.WaitForMenu();
+            screen.Key("c");
+        }};
+    for (const auto& close : closes) {
+        program.Start();
+        user.Click("[data-label='Shipping label']");
+        Press("tab-print");
+        PasteRows(rows);
+        printAndClose();
+        close();
+        EXPECT_EQ(program.Process().Wait(), 0);
+    }
+}
+
+TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
+    program.Start();
+    Press("new");
+    Press("confirm");
+    const fs::path label = user.LabelFile("My labels", "Untitled");
+    user.Edit([&] { user.Click("[data-tool=text]"); });
+    for (const auto& [typed, shown, stored, word] :
+         {std::tuple{"9999", "1000", 100000, "Set to 1000 mm: the range is 0.5 mm to 1000 mm."},
+          {"-5", "0.5", 50, "Set to 0.5 mm: the range is 0.5 mm to 1000 mm."}}) {
+        user.Edit([&] { user.Enter(Designer::Field("fontSize"), typed), screen.Key("Tab"); });
+        EXPECT_EQ(user.Text(".toast:last-child"), word);
+        EXPECT_EQ(program.Evaluate("document.querySelector('[data-key=fontSize] input').value"), shown);
+        EXPECT_EQ(ElementsIn(label)[0]["fontSize"], stored);
+        program.KeepScreenshot(std::string("size_limited_") + shown);
+    }
+}
+
+// Whether the user can get at every control of the page: shown, inside the window, and not cut off by a box
+// that does not scroll. Gives those that cannot be reached.
+constexpr char kUnreachable[] = R"(
+    const reachable = (node) => {
+        if (node.getClientRects().length === 0) return false;
+        let { left, top, right, bottom } = node.getBoundingClientRect();
+        for (let box = node.parentElement; box; box = box.parentElement) {
+            const style = getComputedStyle(box);
+            const outer = box === document.body ? { left: 0, top: 0, right: innerWidth, bottom: innerHeight }
+                                                : box.getBoundingClientRect();
+            // A box that scrolls brings what fits into view.
+            if (/auto|scroll/.test(style.overflowX) && right - left <= outer.right - outer.left + 1) {
+                [left, right] = [outer.left, outer.left + right - left];
+            }
+            if (/auto|scroll/.test(style.overflowY) && bottom - top <= outer.bottom - outer.top + 1) {
+                [top, bottom] = [outer.top, outer.top + bottom - top];
+            }
+            const inside = left >= outer.left - 1 && right <= outer.right + 1 && top >= outer.top - 1 &&
+                           bottom <= outer.bottom + 1;
+            if ((style.overflow !== 'visible' || box === document.body) && !inside) return false;
+        }
+        return true;
+    };
+    const name = (node) => node.dataset.action ??
+                           (node.closest('[data-key], [data-column], [data-tool]') ?? node).outerHTML.slice(0, 60);
+    return [...document.querySelectorAll('button, input, select, textarea')]
+        .filter((node) => !node.closest('[hidden]') && !reachable(node)).map(name);
+)";
+
+struct Window {
+    int width, height;
+    bool restored;
+};
+
+// Every view at every window size, in both languages.
+class PageLayout : public DesignerPage, public testing::WithParamInterface<Window> {
+protected:
+    PageLayout() : DesignerPage(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
+    fs::create_directory(documents);
+    program.Start();
+    if (GetParam().restored) {
+        program.Run("QZD_SysCommand('restore')");
+        program.WaitFor("innerWidth < screen.availWidth - 100");
+    }
+    const Json::Value inside = program.Evaluate("[innerWidth, innerHeight]");
+    const std::string size = inside[0].asString() + "x" + inside[1].asString();
+    std::string rows;
+    // Enough to print for a while.
+    for (int row = 1; row <= 300; ++row)
+        rows += "Amelia Chen\tLane " + std::to_string(row) + "\tOrder\t2 kg\tT-1\n";
+
+    for (const std::string language : {"en", "zh"}) {
+        const auto look = [&](const std::string& view) {
+            program.KeepScreenshot(view + "_" + size + "_" + language);
+            EXPECT_EQ(program.Run(kUnreachable), Json::Value(Json::arrayValue))
+                << view << " " << size << " " << language;
+        };
+        look("library");
+        user.StartFrom("Shipping label");
+        user.Click(".layers .list-item");
+        look("design");
+        Press("to-print");
+        PasteRows(rows);
+        look("print");
+        // The rows take the height of the window, and all of the label's columns fit in any but the smallest.
+        EXPECT_GT(
+            program.Evaluate("document.querySelector('.data-table').getBoundingClientRect().bottom").asInt(),
+            inside[1].asInt() - 40);
+        if (inside[0].asInt() > 900) {
+            EXPECT_EQ(program.Evaluate("(({scrollWidth, clientWidth}) => scrollWidth <= clientWidth)("
+                                       "document.querySelector('.data-table .scroller'))"),
+                      true)
+                << size;
+        }
+        Press("print");
+        screen.Click(user.Locate(Designer::Action("close")));
+        user.Locate(".dialog:not(:has(.progress))");
+        look("close_while_printing");
+        Press("cancel");
+        Press("cancel");
+        user.Locate(".report");
+        look("printed");
+        Press("done");
+        Press("library");
+        Press("language");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PageLayout,
+                         testing::Values(Window{800, 600, false}, Window{1366, 768, true},
+                                         Window{1366, 768, false}, Window{1920, 1080, false}),
+                         [](const auto& info) {
+                             const Window& window = info.param;
+                             return std::to_string(window.width) + "x" + std::to_string(window.height) +
+                                    (window.restored ? "Restored" : "");
+                         });
 
 // The designer needs no module, but another page in the resource library may.
 TEST_F(DesignerPage, AResourceLibrarysModuleIsServedAndInstantiates) {

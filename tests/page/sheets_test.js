@@ -1,9 +1,12 @@
+import "./local_storage.js";
+
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { columnsOf, schemaOf } from "../../resources/page/model/fields.js";
-import { planSheets, printSheets } from "../../resources/page/model/sheets.js";
+import { joinedRows, planSheets, printSheets, printsDefaults } from "../../resources/page/model/sheets.js";
 import { Format, Type } from "../../resources/page/model/types.js";
+import { chooseFillsBlanks, fillsBlanks } from "../../resources/page/print/choices.js";
 
 const bound = (dataSource, format, formatType) => ({ type: Type.text, text: "x", dataSource, format, formatType });
 const rowsOf = (...records) => records.map((record) => new Map(Object.entries(record)));
@@ -66,4 +69,23 @@ test("sheets go one at a time, and a failure or a cancel tells how many were pri
     assert.deepEqual(await run(() => {}), [3, null, "start 1,end 1,start 2,end 2,start 3,end 3"]);
     assert.deepEqual(await run((cancelling) => cancelling.abort()), [2, null, "start 1,end 1,start 2,end 2"]);
     assert.deepEqual(await run(fail), [1, jam, "start 1,end 1,start 2"]);
+});
+
+test("a blank cell prints blank until the user chooses the design's text, and the table without data prints it", () => {
+    const schema = schemaOf([bound("address")]);
+    const [typed] = planSheets(rowsOf({ address: "" }, { address: "1 Quay St" }), schema, 1);
+    const [untouched] = planSheets(rowsOf({}), schema, 1);
+    const cases = () => [fillsBlanks(), printsDefaults(typed, fillsBlanks()), printsDefaults(untouched, fillsBlanks())];
+    assert.deepEqual(cases(), [false, false, true]);
+    chooseFillsBlanks(true);
+    assert.deepEqual(cases(), [true, true, true]);
+    chooseFillsBlanks(false);
+    assert.deepEqual(cases(), [false, false, true]);
+});
+
+test("rows from a spreadsheet follow the typed ones, in place of the blank rows at the end", () => {
+    const typed = rowsOf({ n: "1" }, {}, { n: "2" }, { n: "" }, {});
+    const incoming = rowsOf({ n: "3" });
+    assert.deepEqual(joinedRows(typed, incoming), [...typed.slice(0, 3), ...incoming]);
+    assert.deepEqual(joinedRows(rowsOf({}), incoming), incoming);
 });

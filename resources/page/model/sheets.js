@@ -11,6 +11,12 @@ function continues(label, row, { fields, lists }) {
     return label !== undefined && lists.length > 0 && fields.every(repeats);
 }
 
+// Rows that come from elsewhere follow those of the table, in place of the blank ones at its end.
+export function joinedRows(rows, more) {
+    const kept = rows.slice(0, rows.findLastIndex((row) => !isBlank(row)) + 1);
+    return [...kept, ...more];
+}
+
 // Groups the rows into labels: { head, lines, first, last }, the last two counting rows from 1.
 // Blank rows print nothing.
 export function groupRows(rows, schema) {
@@ -51,6 +57,10 @@ export function planSheets(rows, schema, labelsPerSheet) {
     }
     return sheets;
 }
+
+// Whether the sheet's blank cells print the design's own text: when the user chose so, and on the sheet without
+// data, which shows the label as it was designed.
+export const printsDefaults = (sheet, chosen) => chosen || sheet.last === 0;
 
 // Prints one sheet after the other, since the program keeps one callback only. Never throws:
 // gives the number of sheets printed, and the error if one stopped it.

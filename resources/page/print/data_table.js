@@ -20,7 +20,7 @@ export class DataTable {
     #onChange;
     #columns = [];
     #page = 0;
-    #showSamples = true;
+    #showSamples = false;
     #head = h("tr");
     #body = h("tbody");
     #footer = h("footer");
@@ -34,7 +34,7 @@ export class DataTable {
         this.node = h("div.data-table", {}, h("div.scroller", {}, table), this.#footer);
     }
 
-    // Empty cells show the design's own text while that is what they would print.
+    // Empty cells show the design's own text where that is what they would print.
     showSamples(show) {
         this.#showSamples = show;
         this.#render();
@@ -105,7 +105,7 @@ export class DataTable {
         const input = h("textarea", {
             "data-column": name,
             value: row.get(name) ?? "",
-            placeholder: this.#showSamples ? field?.sample.replace(/\n[^]*/, "…") : undefined,
+            placeholder: field?.sample.replace(/\n[^]*/, "…"),
             wrap: "off",
             spellcheck: false,
             onkeydown: (event) => this.#key(event, index, column),
@@ -151,12 +151,14 @@ export class DataTable {
         this.focus(index, column);
     }
 
-    // Samples are shown only in rows that start a label, or in the one row of a table without data.
+    // Samples are shown in the one row of a table without data, which prints the design as it stands, and when
+    // they are chosen, in the rows that start a label.
     #changed() {
         const labels = groupRows(this.#rows, this.#schema);
-        const starts = new Set(labels.length > 0 ? labels.map(({ first }) => first) : [1]);
+        const starts = labels.length > 0 ? labels.map(({ first }) => first) : [1];
+        const sampled = new Set(labels.length === 0 || this.#showSamples ? starts : []);
         [...this.#body.rows].forEach((line, i) => {
-            line.classList.toggle("starts-label", starts.has(this.#page * kRowsPerPage + i + 1));
+            line.classList.toggle("shows-samples", sampled.has(this.#page * kRowsPerPage + i + 1));
         });
         this.#onChange(labels);
     }

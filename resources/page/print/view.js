@@ -1,27 +1,46 @@
 import { columnsOf, schemaOf } from "../model/fields.js";
 import { sheetOf } from "../model/label.js";
-import { planSheets } from "../model/sheets.js";
+import { isBlank, joinedRows, planSheets, printsDefaults } from "../model/sheets.js";
 import { clamp, toMm } from "../model/units.js";
 import { listPrinters, openPrinterSettings, openSpreadsheet } from "../native/printing.js";
 import { t } from "../texts/texts.js";
 import { fill, h, patch } from "../ui/dom.js";
+import { choose } from "../ui/dialog.js";
 import { recall, remember } from "../ui/preferences.js";
 import { showNews } from "../ui/toast.js";
 import { button, checkbox, dropdown, emptyState, field, iconButton, notice } from "../ui/widgets.js";
 import { DataTable, refusingBarcode } from "./data_table.js";
+import { chooseFillsBlanks, fillsBlanks } from "./choices.js";
 import { runPrint } from "./job.js";
 
 const kMaxCopies = 999;
 
-function dataSection(schema, table) {
+// Rows from the spreadsheet replace those that were typed, or follow them, as the user says. Gives whether
+// they were taken.
+async function placeRows(table, rows, incoming) {
+    let how = "replace";
+    if (!rows.every(isBlank)) {
+        const question = t("The table has rows already. Should these replace them, or follow them?");
+        const choices = [
+            { id: "replace", label: t("Replace them") },
+            { id: "join", label: t("Add after them"), look: "primary" },
+        ];
+        const title = t("{n} row from Excel|{n} rows from Excel", { n: incoming.length });
+        how = await choose({ title, body: h("p", {}, question), choices });
+    }
+    if (how) table.replaceRows(how === "join" ? joinedRows(rows, incoming) : incoming);
+    return how !== null;
+}
+
+function dataSection(schema, table, rows) {
     const columns = columnsOf(schema);
     if (columns.length === 0) {
         const text = t("To print a series, select a text or a barcode in the design and give it a field.");
         return h("section.centred", {}, emptyState("table", t("This label is the same every time"), text));
     }
-    const receive = (rows) => {
-        if (rows.length > 0) table.replaceRows(rows);
-        showNews(t("{n} row imported|{n} rows imported", { n: rows.length }));
+    const receive = async (incoming) => {
+        if (incoming.length > 0 && !(await placeRows(table, rows, incoming))) return;
+        showNews(t("{n} row imported|{n} rows imported", { n: incoming.length }));
     };
     const fetchRows = () => openSpreadsheet(columns, receive);
     const hint =
@@ -58,12 +77,11 @@ export function printView(app) {
     const copies = h("input", { "data-key": "copies", value: 1, inputMode: "numeric", oninput: () => summarize() });
     copies.onchange = () => (copies.value = copyCount());
     const copyCount = () => clamp(Math.round(Number(copies.value)) || 1, 1, kMaxCopies);
-    const printDefault = () => recall("printDefault") !== "false";
     const onchange = ({ target }) => {
-        remember("printDefault", target.checked);
+        chooseFillsBlanks(target.checked);
         table.showSamples(target.checked);
     };
-    const samples = checkbox(t("Empty cells print the design's text"), { checked: printDefault(), onchange });
+    const samples = checkbox(t("Empty cells print the design's text"), { checked: fillsBlanks(), onchange });
 
     const [preview, summary, problem] = [h("div.preview"), h("p.summary"), notice()];
     let labels = [];
@@ -79,15 +97,19 @@ export function printView(app) {
         labels = grouped;
         summarize();
     });
-    table.showSamples(printDefault());
+    table.showSamples(fillsBlanks());
 
     const print = async () => {
         start.disabled = true;
         try {
             const archive = await editor.archive();
-            const job = { archive, printer: printer.value, copies: copyCount(), printDefault: printDefault() };
-            await runPrint(planSheets(app.rows, schema, perSheet), job, (n) => table.replaceRows(app.rows.slice(n)));
+            const sheets = planSheets(app.rows, schema, perSheet);
+            const printDefault = printsDefaults(sheets[0], fillsBlanks());
+            const job = { archive, printer: printer.value, copies: copyCount(), printDefault };
+            app.printing = runPrint(sheets, job, (n) => table.replaceRows(app.rows.slice(n)));
+            await app.printing;
         } finally {
+            app.printing = null;
             start.disabled = false;
         }
     };
@@ -103,5 +125,5 @@ export function printView(app) {
         h("footer", {}, problem.node, summary, start),
     );
     const update = () => fill(preview, editor.picture);
-    return { node: h("div.print", {}, dataSection(schema, table), side), update };
+    return { node: h("div.print", {}, dataSection(schema, table, app.rows), side), update };
 }

@@ -14,6 +14,9 @@ export const kChinese = {
     "Leave": "离开",
     "Leave without saving?": "不保存就离开？",
     "The last changes to this label could not be saved.": "此标签最近的修改未能保存。",
+    "Stop printing and close?": "停止打印并关闭？",
+    "The print is not finished. Closing stops it after the sheet that is being printed.":
+        "打印尚未完成。关闭后，当前页打印完即停止。",
     "The label cannot be read.": "无法读取此标签。",
     "{text} (code {code})": "{text}（代码 {code}）",
 
@@ -141,6 +144,7 @@ export const kChinese = {
     "Underline": "下划线",
     "Strike out": "删除线",
     "Letter spacing": "字间距",
+    "Set to {value}: the range is {min} to {max}.": "已设为 {value}：范围为 {min} 至 {max}。",
     "Colour": "颜色",
     "Background": "背景",
     "Align": "对齐",
@@ -252,6 +256,11 @@ export const kChinese = {
     "Clear": "清空",
     "From Excel": "从 Excel 导入",
     "{n} row imported|{n} rows imported": "已导入 {n} 行",
+    "{n} row from Excel|{n} rows from Excel": "来自 Excel 的 {n} 行",
+    "The table has rows already. Should these replace them, or follow them?":
+        "表格中已有数据行。是用这些行替换它们，还是接在它们后面？",
+    "Replace them": "替换",
+    "Add after them": "接在后面",
     "Add a row": "添加一行",
     "{first}–{last} of {n}": "第 {first}–{last} 行，共 {n} 行",
     "Previous": "上一页",

@@ -67,6 +67,23 @@ export function ask({ title, body, confirm, look = "primary", action = () => tru
     });
 }
 
+// A question with a button for each choice, { id, label, look }, and one to cancel. Resolves to the chosen id,
+// or to null when cancelled.
+export function choose({ title, body, choices }) {
+    return new Promise((resolve) => {
+        const finish = (id) => {
+            close();
+            resolve(id);
+        };
+        const onCancel = () => finish(null);
+        const buttons = [
+            button({ id: "cancel", label: t("Cancel"), onclick: onCancel }),
+            ...choices.map(({ id, label, look }) => button({ id, label, look, onclick: () => finish(id) })),
+        ];
+        const close = openDialog({ title, body, buttons, onCancel });
+    });
+}
+
 export function askToDelete(title, text, action) {
     return ask({ title, body: h("p", {}, text), confirm: t("Delete"), look: "danger", action });
 }

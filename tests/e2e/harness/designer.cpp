@@ -11,12 +11,16 @@ std::string Usable(const std::string& selector) {
            ")].find(node => node.getClientRects().length && !node.closest('[inert], :disabled'))";
 }
 
-// The page fills the screen, so its coordinates are the screen's.
-Desktop::Point Rounded(double x, double y) {
-    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
-}
-
 }  // namespace
+
+// The page lies in the middle of the window, which has a border unless it is maximised.
+Desktop::Point Designer::Rounded(double x, double y) const {
+    const Desktop::Rect window = m_program.Screen().Geometry(m_program.MainWindow());
+    const Json::Value inside = m_program.Evaluate("[innerWidth, innerHeight]");
+    const double left = window.x + (window.width - inside[0].asInt()) / 2.0;
+    const double top = window.y + (window.height - inside[1].asInt()) / 2.0;
+    return {static_cast<int>(std::lround(left + x)), static_cast<int>(std::lround(top + y))};
+}
 
 Desktop::Point Designer::Locate(const std::string& selector) const {
     m_program.WaitFor(Usable(selector));

@@ -38,6 +38,8 @@ public:
     std::filesystem::path LabelFile(const std::string& category, const std::string& name) const;
 
 private:
+    // From the page's coordinates to the screen's.
+    Desktop::Point Rounded(double x, double y) const;
     std::string PictureAddress() const;
     void WaitForPictureOtherThan(const std::string& address) const;
 

@@ -1,11 +1,13 @@
 // The kinds of control. Each is made from its row and from change(value, gesture), and is { node, show(value) }.
 
 import { sheetOf } from "../../model/label.js";
-import { clamp, fromCssColor, fromMm, numberOr, textOf, toCssColor, toMm } from "../../model/units.js";
+import { fromCssColor, fromMm, numberOr, textOf, toCssColor, toMm } from "../../model/units.js";
 import { pickColor } from "../../native/desktop.js";
 import { t } from "../../texts/texts.js";
 import { fill, h, svg } from "../../ui/dom.js";
+import { showNews } from "../../ui/toast.js";
 import { checkbox, iconButton, notice, withUnit } from "../../ui/widgets.js";
+import { kNumbers, storedNumber } from "./numbers.js";
 
 // Typing shows at once, and what is typed in one visit to the field is undone together.
 const textControl = (selector, properties) => (row, change) => {
@@ -36,9 +38,16 @@ function parsedInput(change, read, write) {
 
 const toNumber = (text) => (text.trim() === "" ? NaN : Number(text.replace(",", ".")));
 
-const numberControl = (toShown, toStored, defaults) => (row, change) => {
-    const { min, max, step, unit } = { ...defaults, ...row };
-    const limited = (shown) => (Number.isFinite(shown) ? toStored(clamp(shown, min, max)) : null);
+// Says when a typed number was brought into the row's range.
+function numberControl(row, change) {
+    const { toShown, min, max, step, unit = "" } = { ...kNumbers[row.control], ...row };
+    const limited = (shown) => {
+        const { value, limited: outside } = storedNumber(row, shown);
+        const withUnitText = (number) => `${number} ${unit}`.trim();
+        const values = { value: withUnitText(toShown(value)), min: withUnitText(min), max: withUnitText(max) };
+        if (outside) showNews(t("Set to {value}: the range is {min} to {max}.", values));
+        return value;
+    };
     const write = (value) => toShown(numberOr(value, 0));
     const { input, show, apply } = parsedInput(change, (text) => limited(toNumber(text)), write);
     input.onkeydown = (event) => {
@@ -48,7 +57,7 @@ const numberControl = (toShown, toStored, defaults) => (row, change) => {
         apply(limited(toNumber(input.value) + sign * step * (event.shiftKey ? 10 : 1)), input);
     };
     return { node: unit ? withUnit(input, unit) : input, show };
-};
+}
 
 function lengths(row, change) {
     const read = (text) => {
@@ -127,8 +136,8 @@ export const kControls = {
     text: textControl("input"),
     lines: textControl("textarea", { rows: 3 }),
     script: textControl("textarea.code", { rows: 6, wrap: "off" }),
-    length: numberControl(toMm, fromMm, { step: 0.1, unit: "mm" }),
-    integer: numberControl(Number, Math.round, { step: 1 }),
+    length: numberControl,
+    integer: numberControl,
     segments: strip(Object.is, (_, value) => value),
     flags: strip((target, flag) => target[flag] === true, (target, flag) => ({ [flag]: target[flag] !== true })),
     warning: notice,

@@ -1,6 +1,7 @@
 // Everything that can be set on an element, as sections of rows.
 
 import { frameOf, rotated, sized } from "../../model/geometry.js";
+import { kPaperLimits } from "../../model/label.js";
 import { canEncode, kSymbologies, symbologyOf, withSymbology } from "../../model/symbologies.js";
 import { Type, isBarcode, isText } from "../../model/types.js";
 import { fontFamilies } from "../../native/desktop.js";
@@ -78,17 +79,21 @@ const withCount = (key) => (table, count) => {
     return withSizes(key)(table, Array.from({ length: count }, (_, i) => sizes[i] ?? sizes.at(-1) ?? 0));
 };
 
-function side(key, label) {
+function side(key, label, limits = { min: 0.1 }) {
     const set = (element, value, { paper }) => {
         const { width, height } = { ...frameOf(element), [key]: value };
         return sized(element, width, height, paper.dpi);
     };
-    return length(key, label, { min: 0.1, get: (element) => frameOf(element)[key], set });
+    return length(key, label, { ...limits, get: (element) => frameOf(element)[key], set });
 }
+
+// In millimetres. A line may be as high as the largest label, which the renderer draws at any printer's
+// resolution; beyond, no part of it could ever be printed whole.
+const kFontSizes = { min: 0.5, max: kPaperLimits.max };
 
 const kFont = [
     choice("font", "Font", () => named(fontFamilies), { half: true, get: ({ font }) => font || fontFamilies[0] }),
-    length("fontSize", "Size", { min: 0.5, set: withFontSize }),
+    length("fontSize", "Size", { ...kFontSizes, set: withFontSize }),
 ];
 
 const kText = [
@@ -180,7 +185,10 @@ const kPlacement = [
     only(ofType(Type.line), position("x2", "End X"), position("y2", "End Y")),
     only(
         (element) => element.type !== Type.line,
-        [position("x", "X"), position("y", "Y"), side("width", "Width"), side("height", "Height")],
+        [position("x", "X"), position("y", "Y"), side("width", "Width")],
+        // A single line is as high as its font.
+        only(ofType(Type.text), side("height", "Height", kFontSizes)),
+        only((element) => element.type !== Type.text, side("height", "Height")),
         only(
             (element) => element.type !== Type.grid,
             integer("orient", "Rotation", { min: -360, max: 360, step: 90, unit: "°", set: rotated }),
