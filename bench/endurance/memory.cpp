@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kPrints = 10'000;
 constexpr int kBatch = 1'000;
-// By then the print workers' allocators have all the memory that they go on reusing.
 constexpr int kWarmedUp = 2'000;
 // Half a kilobyte a print: less than a record of data or a page's callback with its promise.
 constexpr long kMaxGrowthKilobytes = (kPrints - kWarmedUp) / 2;
@@ -20,6 +19,9 @@ TEST(Memory, TenThousandPrintsInARow) {
     test::PrintServer server;
     test::Program program;
     program.Variables()["CUPS_SERVER"] = server.Address();
+    // Otherwise the allocator keeps the memory of a freed sheet for the next, in the arena of each thread
+    // that has drawn one, and the readings would show how many threads have printed so far.
+    program.Variables()["GLIBC_TUNABLES"] = "glibc.malloc.mmap_threshold=1048576";
     program.Start(program.TestPage());
     test::AddPageHelpers(program);
     test::AddShippingRecords(program, kBatch);
