@@ -12,7 +12,8 @@ namespace {
 constexpr int kPrints = 10'000;
 constexpr int kBatch = 1'000;
 constexpr int kWarmedUp = 2'000;
-// Half a kilobyte a print: less than a record of data or a page's callback with its promise.
+// Half a kilobyte a print. A settled process still varies by a megabyte or two, so this many prints tell no
+// finer: a print that left a kilobyte behind shows, a kept copy of its data, a few hundred bytes, does not.
 constexpr long kMaxGrowthKilobytes = (kPrints - kWarmedUp) / 2;
 
 TEST(Memory, TenThousandPrintsInARow) {
