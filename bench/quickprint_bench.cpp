@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "bench/floor.h"
@@ -35,34 +36,47 @@ double PeakMegabytes() {
     return kilobytes / 1024;
 }
 
-// Comes first, while the peak of the process's memory is its own.
-void ImportSheet(benchmark::State& state) {
-    LargeFile();
-    platform::Workbook workbook;
-    for (auto _ : state) {
-        Load(workbook);
-        benchmark::DoNotOptimize(workbook.UsedRange());  // The grid asks before it shows anything.
-    }
-    state.counters["peak_MB"] = PeakMegabytes();
-    ReportFloors(state);
+double SecondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(ImportSheet)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void ImportSheetByEngineAlone(benchmark::State& state) {
+void LoadByEngineAlone() {
     using namespace platform::engine;
     const Scope scope;
     const LossWatch watch;
     const std::string address = TakeText(go_filename_to_uri(LargeFile().c_str()));
-    Book book;
-    Object<WorkbookView> view;
+    const Object<WorkbookView> view(workbook_view_new_from_uri(
+        address.c_str(), go_file_opener_for_id("Gnumeric_Excel:xlsx"), watch.Context(), nullptr));
+    const Book book(wb_view_get_workbook(view.get()));
+}
+
+// Comes first, while the peak of the process's memory is that of the first import. That one also starts the
+// engine, and the process takes its memory from the system, so the imports that are timed come after it,
+// each beside the engine's own reading of the same file.
+void ImportSheet(benchmark::State& state) {
+    LargeFile();
+    platform::Workbook workbook;
+    Load(workbook);
+    state.counters["peak_MB"] = PeakMegabytes();
+    LoadByEngineAlone();
+
+    double ours = 0;
+    double engine = 0;
     for (auto _ : state) {
-        view.reset(workbook_view_new_from_uri(address.c_str(), go_file_opener_for_id("Gnumeric_Excel:xlsx"),
-                                              watch.Context(), nullptr));
-        book.reset(wb_view_get_workbook(view.get()));
+        ours += SecondsOf([&] {
+            Load(workbook);
+            benchmark::DoNotOptimize(workbook.UsedRange());  // The grid asks before it shows anything.
+        });
+        state.PauseTiming();
+        engine += SecondsOf(LoadByEngineAlone);
+        state.ResumeTiming();
     }
+    state.counters["times_engine"] = ours / engine;
     ReportFloors(state);
 }
-BENCHMARK(ImportSheetByEngineAlone)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportSheet)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void PrintWholeSheet(benchmark::State& state) {
     platform::Workbook workbook;
@@ -72,7 +86,7 @@ void PrintWholeSheet(benchmark::State& state) {
 }
 BENCHMARK(PrintWholeSheet)->Unit(benchmark::kMillisecond);
 
-// Each iteration jumps to other rows and draws the whole grid.
+// Each iteration jumps to other rows and draws the whole grid: a frame.
 void ScrollSheet(benchmark::State& state) {
     const test::Desktop desktop;
     desktop.Enter();
@@ -96,8 +110,9 @@ void ScrollSheet(benchmark::State& state) {
         grid->Refresh();
         while (frames == before) wxTheApp->Yield();
     }
+    state.counters["frames_per_s"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
     ReportFloors(state);
 }
-BENCHMARK(ScrollSheet)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollSheet)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

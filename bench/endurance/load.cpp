@@ -2,50 +2,16 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
-#include <map>
-#include <sstream>
 
+#include "bench/endurance/usage.h"
 #include "tests/e2e/page_helpers.h"
 #include "tests/support/print_server.h"
 #include "tests/support/scanner.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kLabels = 2000;
 constexpr int kBatch = 200;
-
-struct Usage {
-    long kilobytes = 0;
-    long files = 0;
-    long threads = 0;
-};
-
-long CountEntries(const fs::path& folder) {
-    return std::distance(fs::directory_iterator(folder), {});
-}
-
-// By the name of each of the program's processes.
-std::map<std::string, Usage> Measure(test::Program& program) {
-    // The browser lets idle threads and garbage go only after a while.
-    std::this_thread::sleep_for(std::chrono::seconds(20));
-
-    std::map<std::string, Usage> processes;
-    std::istringstream group(
-        test::RunCommand({"pgrep", "--list-name", "--pgroup", std::to_string(program.Process().Id())})
-            .output);
-    for (std::string id, name; group >> id >> name;) {
-        const fs::path folder = "/proc/" + id;
-        const std::string status = test::ReadFile(folder / "status");
-        const Usage usage{std::stol(status.substr(status.find("VmRSS:") + 6)), CountEntries(folder / "fd"),
-                          CountEntries(folder / "task")};
-        std::cout << "  " << name << ": " << usage.kilobytes / 1024 << " MB, " << usage.files << " files, "
-                  << usage.threads << " threads\n";
-        processes[name] = usage;
-    }
-    return processes;
-}
 
 TEST(Load, TwoThousandLabelsByBothRoadsWhileSavingAndListing) {
     test::PrintServer server;
@@ -70,16 +36,16 @@ TEST(Load, TwoThousandLabelsByBothRoadsWhileSavingAndListing) {
             await Promise.all([drain(printByFunction), drain(printByAddress), save()]);
         };)");
 
-    std::map<std::string, Usage> early;
+    std::map<std::string, test::Usage> early;
     for (int printed = kBatch; printed <= kLabels; printed += kBatch) {
         program.Run("await printBatch(records.slice(" + std::to_string(printed - kBatch) + ", " +
                     std::to_string(printed) + "))");
         if (printed != kBatch) continue;
         std::cout << "After " << printed << " labels:\n";
-        early = Measure(program);
+        early = test::MeasureSettled(program);
     }
     std::cout << "After " << kLabels << " labels and " << program.Evaluate("saves").asInt() << " saves:\n";
-    for (const auto& [name, late] : Measure(program)) {
+    for (const auto& [name, late] : test::MeasureSettled(program)) {
         EXPECT_LT(late.kilobytes, early[name].kilobytes * 1.1) << name;
         EXPECT_LE(late.files, early[name].files) << name;
         EXPECT_LE(late.threads, early[name].threads) << name;

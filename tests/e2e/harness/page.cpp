@@ -43,6 +43,11 @@ Json::Value Page::RunInPieces(const std::string& statements) {
     return Run("return eval(`(async () => {${pieces.splice(0).join('')}\\n})()`)");
 }
 
+void Page::CollectGarbage() {
+    if (!m_socket) Connect();
+    Call("Heap.gc", Json::Value(Json::objectValue));
+}
+
 void Page::Trigger(const std::string& statements) {
     Send("Runtime.evaluate", Object({{"expression", statements}, {"emulateUserGesture", true}}));
 }

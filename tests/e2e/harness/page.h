@@ -23,6 +23,8 @@ public:
     void Trigger(const std::string& statements);
     // Waits until an expression is truthy, also across a reload.
     void WaitFor(const std::string& expression);
+    // Frees whatever the page's script can no longer reach.
+    void CollectGarbage();
     // The inspector does not follow a page into a new process: the next call comes in afresh.
     void Disconnect();
 

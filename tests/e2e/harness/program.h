@@ -56,6 +56,7 @@ public:
     Json::Value Run(const std::string& statements) { return m_page->Run(statements); }
     void Trigger(const std::string& statements) { m_page->Trigger(statements); }
     void WaitFor(const std::string& expression) { m_page->WaitFor(expression); }
+    void CollectGarbage() { m_page->CollectGarbage(); }
 
     // Writes `name`.png into the folder that $TESSALY_PICTURES names, if it is set.
     void KeepScreenshot(const std::string& name) const;
