@@ -20,9 +20,6 @@ TEST(Memory, TenThousandPrintsInARow) {
     test::PrintServer server;
     test::Program program;
     program.Variables()["CUPS_SERVER"] = server.Address();
-    // Otherwise the allocator keeps the memory of a freed sheet for the next, in the arena of each thread
-    // that has drawn one, and the readings would show how many threads have printed so far.
-    program.Variables()["GLIBC_TUNABLES"] = "glibc.malloc.mmap_threshold=1048576";
     program.Start(program.TestPage());
     test::AddPageHelpers(program);
     test::AddShippingRecords(program, kBatch);
