@@ -11,6 +11,9 @@ namespace {
 // A turned or scaled page is painted in bands: a whole one can take hundreds of megabytes.
 constexpr int kBandRows = 128;
 
+// A picture turned by right angles is copied in squares of this side.
+constexpr int kTileSide = 32;
+
 // Bayer's ordered dither. A dot is inked when its grey is below the threshold; they run from 2 to 254.
 constexpr auto kThresholds = [] {
     std::array<std::array<int, 8>, 8> thresholds{};
@@ -104,28 +107,50 @@ std::pair<int, int> Within(int start, int step, int side, int count) {
 }
 
 // What painting such a page gives, without cairo: it samples every dot apart, which costs as much again as
-// the rest of the print. The pixels' alpha is ignored, as painting an opaque picture does.
+// the rest of the print. The pixels' alpha is ignored, as painting an opaque picture does. A turned picture
+// is read in squares, which stay in the processor's cache: a row of dots at a time, each dot would come from
+// a row, and a page of memory, of its own.
 void CopyDotForPixel(const Page& page, Bitmap& band, int bandTop) {
     cairo_matrix_t toPicture = page.placement;
     cairo_matrix_invert(&toPicture);
     const Bitmap& picture = page.picture;
     const int stepX = static_cast<int>(toPicture.xx), stepY = static_cast<int>(toPicture.yx);
     const std::ptrdiff_t step = static_cast<std::ptrdiff_t>(stepY) * picture.Width() + stepX;
-    for (int row = 0; row < band.Height(); ++row) {
-        double startX = 0.5, startY = bandTop + row + 0.5;
-        cairo_matrix_transform_point(&toPicture, &startX, &startY);
-        const int x = static_cast<int>(std::floor(startX)), y = static_cast<int>(std::floor(startY));
-        const std::span<Pixel> dots = band.Row(row);
-        const int count = static_cast<int>(dots.size());
-        const auto [firstX, endX] = Within(x, stepX, picture.Width(), count);
-        const auto [firstY, endY] = Within(y, stepY, picture.Height(), count);
-        const int first = std::max(firstX, firstY), end = std::max(first, std::min(endX, endY));
 
-        std::fill(dots.begin(), dots.begin() + first, kWhite);
-        std::fill(dots.begin() + end, dots.end(), kWhite);
-        if (first == end) continue;
-        const Pixel* pixel = &picture.Row(y + first * stepY)[x + first * stepX];
-        for (int i = first; i < end; ++i, pixel += step) dots[i] = *pixel | kBlack;
+    // The pixels of a row of dots, from its first dot within the picture to the end of them.
+    struct Run {
+        const Pixel* first = nullptr;
+        int begin = 0, end = 0;
+    };
+    for (int tileTop = 0; tileTop < band.Height(); tileTop += kTileSide) {
+        const int tileBottom = std::min(tileTop + kTileSide, band.Height());
+        std::array<Run, kTileSide> runs;
+        for (int row = tileTop; row < tileBottom; ++row) {
+            double startX = 0.5, startY = bandTop + row + 0.5;
+            cairo_matrix_transform_point(&toPicture, &startX, &startY);
+            const int x = static_cast<int>(std::floor(startX)), y = static_cast<int>(std::floor(startY));
+            const std::span<Pixel> dots = band.Row(row);
+            const int count = static_cast<int>(dots.size());
+            const auto [firstX, endX] = Within(x, stepX, picture.Width(), count);
+            const auto [firstY, endY] = Within(y, stepY, picture.Height(), count);
+            const int first = std::max(firstX, firstY), end = std::max(first, std::min(endX, endY));
+
+            std::fill(dots.begin(), dots.begin() + first, kWhite);
+            std::fill(dots.begin() + end, dots.end(), kWhite);
+            if (first < end)
+                runs[row - tileTop] = {&picture.Row(y + first * stepY)[x + first * stepX], first, end};
+        }
+        for (int tileLeft = 0; tileLeft < band.Width(); tileLeft += kTileSide) {
+            for (int row = tileTop; row < tileBottom; ++row) {
+                const Run& run = runs[row - tileTop];
+                const int begin = std::max(run.begin, tileLeft),
+                          end = std::min(run.end, tileLeft + kTileSide);
+                if (begin >= end) continue;
+                const Pixel* pixel = run.first + (begin - run.begin) * step;
+                const std::span<Pixel> dots = band.Row(row);
+                for (int i = begin; i < end; ++i, pixel += step) dots[i] = *pixel | kBlack;
+            }
+        }
     }
 }
 
