@@ -68,9 +68,28 @@ struct Row {
     void Pack(std::uint8_t* bytes) const {
         std::size_t x = 0;
         for (; x + 8 <= pixels.size(); x += 8) {
+#if defined(__SSE2__)
+            // Most groups that are not white are black and white alone, as barcodes are. The groups' halves
+            // are reversed, so that the first dot comes out in the highest bit.
+            const auto load = [&](std::size_t at) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&pixels[at]));
+                return _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3));
+            };
+            const __m128i first = load(x), second = load(x + 4);
+            const auto mask = [&](Pixel pixel) {
+                const __m128i all = _mm_set1_epi32(static_cast<int>(pixel));
+                return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(second, all))) |
+                       _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(first, all))) << 4;
+            };
+            const int white = mask(kWhite);
+            if (white == 0xFF) continue;
+            const int black = mask(kBlack);
+            bytes[x / 8] = (white | black) == 0xFF ? static_cast<std::uint8_t>(black) : PackByte(x, 8);
+#else
             Pixel common = kWhite;
             for (const Pixel pixel : pixels.subspan(x).first<8>()) common &= pixel;
             if (common != kWhite) bytes[x / 8] = PackByte(x, 8);
+#endif
         }
         if (x < pixels.size()) bytes[x / 8] = PackByte(x, pixels.size() - x);
     }
@@ -198,17 +217,19 @@ void CopyDotForPixel(const Page& page, Bitmap& band, int bandTop) {
         const int tileRight = std::min(tileLeft + tileDots, width);
         int row = 0;
 #if defined(__SSE2__)
-        // Four rows at a time, while all four have the same dots from the picture.
+        // Four rows at a time, where all four have the same dots from the picture.
         for (; stepX == 0 && row + 4 <= rows; row += 4) {
             const Run& top = runs[row];
-            const auto same = [&](const Run& run) { return run.begin == top.begin && run.end == top.end; };
-            if (!std::all_of(&runs[row + 1], &runs[row + 4], same)) break;
-            const int begin = std::max(tileLeft, top.begin), end = std::min(tileRight, top.end);
-            int i = begin;
-            for (; i + 4 <= end; i += 4)
-                CopySquare(top.first + (i - top.begin) * step, step, static_cast<int>(toPicture.xy),
-                           top.dots + i, width);
-            for (const Run& run : std::span(runs).subspan(row, 4)) run.Copy(i, tileRight, step);
+            const std::span<const Run> four = std::span(runs).subspan(row, 4);
+            int i = tileLeft;
+            if (std::all_of(four.begin(), four.end(),
+                            [&](const Run& run) { return run.begin == top.begin && run.end == top.end; })) {
+                i = std::max(tileLeft, top.begin);
+                for (; i + 4 <= std::min(tileRight, top.end); i += 4)
+                    CopySquare(top.first + (i - top.begin) * step, step, static_cast<int>(toPicture.xy),
+                               top.dots + i, width);
+            }
+            for (const Run& run : four) run.Copy(i, tileRight, step);
         }
 #endif
         for (; row < rows; ++row) runs[row].Copy(tileLeft, tileRight, step);
