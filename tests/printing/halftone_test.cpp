@@ -22,9 +22,9 @@ using platform::Size;
 
 // Bayer's matrix, as it is published.
 constexpr int kBayer[8][8] = {
-    {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
-    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
-    {15, 47, 7, 39, 13, 45, 5, 37},  {63, 31, 55, 23, 61, 29, 53, 21},
+    {0, 32, 8, 40, 2, 34, 10, 42},    {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
+    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},    {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37},   {63, 31, 55, 23, 61, 29, 53, 21},
 };
 
 // Every dot on its own, the plain way: the page painted by cairo, and each grey looked up afresh for every
@@ -71,7 +71,8 @@ Bytes PlainHalftone(const Page& page, Size area) {
 
 int DifferingDots(const Bytes& a, const Bytes& b) {
     int count = 0;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) count += std::popcount<unsigned>(a[i] ^ b[i]);
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        count += std::popcount<unsigned>(a[i] ^ b[i]);
     return count;
 }
 
@@ -80,10 +81,12 @@ int DifferingDots(const Bytes& a, const Bytes& b) {
 TEST(Halftone, GivesThePlainWaysDotsForTheShippingLabelLaidAnyWay) {
     KDWContext label(&test::Fonts());
     ASSERT_EQ(label.LoadLabel(test::MakeLabelArchive(test::ShippingLabel())), 0);
-    const Bitmap sheet = label.ComposeSheet(false, platform::StyledJson(test::ShippingRecord()), false).value();
+    const Bitmap sheet =
+        label.ComposeSheet(false, platform::StyledJson(test::ShippingRecord()), false).value();
     const Size size = {sheet.Width(), sheet.Height()};
-    ASSERT_GT(std::ranges::count_if(sheet.Pixels(),
-                                    [](Pixel pixel) { return pixel != platform::kWhite && pixel != platform::kBlack; }),
+    ASSERT_GT(std::ranges::count_if(
+                  sheet.Pixels(),
+                  [](Pixel pixel) { return pixel != platform::kWhite && pixel != platform::kBlack; }),
               1000);
 
     struct Case {
