@@ -211,14 +211,16 @@ void CopyDotForPixel(const Page& page, Bitmap& band, int bandTop) {
         std::fill(run.dots + end, run.dots + width, kWhite);
         if (first < end) run = {run.dots, &picture.Row(y + first * stepY)[x + first * stepX], first, end};
     }
-    // Rows that run along the picture's rows are copied whole.
-    const int tileDots = stepX == 0 ? kTileDots : width;
+    // Turned by a right angle, each row of dots runs down a column of the picture, and the next row down the
+    // next column. Other rows run along the picture's rows, and are copied whole.
+    const bool turned = stepX == 0 && toPicture.yy == 0;
+    const int tileDots = turned ? kTileDots : width;
     for (int tileLeft = 0; tileLeft < width; tileLeft += tileDots) {
         const int tileRight = std::min(tileLeft + tileDots, width);
         int row = 0;
 #if defined(__SSE2__)
         // Four rows at a time, where all four have the same dots from the picture.
-        for (; stepX == 0 && row + 4 <= rows; row += 4) {
+        for (; turned && row + 4 <= rows; row += 4) {
             const Run& top = runs[row];
             const std::span<const Run> four = std::span(runs).subspan(row, 4);
             int i = tileLeft;
