@@ -32,7 +32,36 @@ void ArchiveToRasterPage(benchmark::State& state) {
     }
     ReportFloors(state);
 }
-BENCHMARK(ArchiveToRasterPage)->ArgName("rotate")->Arg(0)->Arg(90)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArchiveToRasterPage)
+    ->ArgName("rotate")
+    ->Arg(0)
+    ->Arg(90)
+    ->Arg(180)
+    ->Arg(270)
+    ->Unit(benchmark::kMillisecond);
+
+// The halftone alone: the shipping label's sheet, drawn once, turned into a thermal printer's dots.
+void HalftoneShippingLabel(benchmark::State& state) {
+    Json::Value paper = test::ShippingLabel();
+    paper["rotate"] = static_cast<int>(state.range(0));
+    vorlen::KDWContext label(&test::Fonts());
+    label.LoadLabel(test::MakeLabelArchive(paper));
+    const platform::Bitmap sheet =
+        label.ComposeSheet(false, platform::StyledJson(test::ShippingRecord()), false).value();
+    const platform::Page page = {
+        sheet, vorlen::PlaceSheet({sheet.Width(), sheet.Height()}, label.m_paper.Rotation())};
+    const platform::Size area = vorlen::MakePrinterPaper(label.m_paper)->dots;
+
+    for (auto _ : state) benchmark::DoNotOptimize(platform::Halftone(page, area).value());
+    ReportFloors(state);
+}
+BENCHMARK(HalftoneShippingLabel)
+    ->ArgName("rotate")
+    ->Arg(0)
+    ->Arg(90)
+    ->Arg(180)
+    ->Arg(270)
+    ->Unit(benchmark::kMillisecond);
 
 // The same until the spooler has taken the job, while its driver works on the earlier ones.
 void ArchiveToSpooler(benchmark::State& state) {

@@ -5,11 +5,18 @@
 #include <cmath>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
 // A turned or scaled page is painted in bands: a whole one can take hundreds of megabytes.
 constexpr int kBandRows = 128;
+
+// The width of the tiles in which a turned picture is copied.
+constexpr int kTileDots = 16;
 
 // Bayer's ordered dither. A dot is inked when its grey is below the threshold; they run from 2 to 254.
 constexpr auto kThresholds = [] {
@@ -61,9 +68,28 @@ struct Row {
     void Pack(std::uint8_t* bytes) const {
         std::size_t x = 0;
         for (; x + 8 <= pixels.size(); x += 8) {
+#if defined(__SSE2__)
+            // Most groups that are not white are black and white alone, as barcodes are. The groups' halves
+            // are reversed, so that the first dot comes out in the highest bit.
+            const auto load = [&](std::size_t at) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&pixels[at]));
+                return _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3));
+            };
+            const __m128i first = load(x), second = load(x + 4);
+            const auto mask = [&](Pixel pixel) {
+                const __m128i all = _mm_set1_epi32(static_cast<int>(pixel));
+                return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(second, all))) |
+                       _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(first, all))) << 4;
+            };
+            const int white = mask(kWhite);
+            if (white == 0xFF) continue;
+            const int black = mask(kBlack);
+            bytes[x / 8] = (white | black) == 0xFF ? static_cast<std::uint8_t>(black) : PackByte(x, 8);
+#else
             Pixel common = kWhite;
             for (const Pixel pixel : pixels.subspan(x).first<8>()) common &= pixel;
             if (common != kWhite) bytes[x / 8] = PackByte(x, 8);
+#endif
         }
         if (x < pixels.size()) bytes[x / 8] = PackByte(x, pixels.size() - x);
     }
@@ -103,29 +129,112 @@ std::pair<int, int> Within(int start, int step, int side, int count) {
     return {std::clamp(first, 0, count), std::clamp(end, 0, count)};
 }
 
+// `count` dots from pixels that lie `step` apart. The pixels' alpha is ignored, as painting an opaque
+// picture does.
+void CopyPixels(const Pixel* pixels, std::ptrdiff_t step, Pixel* dots, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    if (step == 1 || step == -1) {
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(kBlack));
+        for (; i + 4 <= count; i += 4, pixels += 4 * step) {
+            __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(step > 0 ? pixels : pixels - 3));
+            if (step < 0) four = _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dots + i), _mm_or_si128(four, opaque));
+        }
+    }
+#endif
+    for (; i < count; ++i, pixels += step) dots[i] = *pixels | kBlack;
+}
+
+#if defined(__SSE2__)
+// Four rows of four dots, `rowStride` apart from `dots` on, that run across four columns of the picture. Each
+// column's four pixels are read at once, from `pixels` on, and the square is turned over its diagonal. `step`
+// leads from one column to the next, and the rows follow one another along the picture's rows by `rowStep`,
+// 1 or -1.
+void CopySquare(const Pixel* pixels, std::ptrdiff_t step, int rowStep, Pixel* dots,
+                std::ptrdiff_t rowStride) {
+    const Pixel* start = rowStep > 0 ? pixels : pixels - 3;
+    const auto load = [&](int column) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + column * step));
+    };
+    const __m128i column0 = load(0), column1 = load(1), column2 = load(2), column3 = load(3);
+    const __m128i low01 = _mm_unpacklo_epi32(column0, column1), low23 = _mm_unpacklo_epi32(column2, column3),
+                  high01 = _mm_unpackhi_epi32(column0, column1),
+                  high23 = _mm_unpackhi_epi32(column2, column3);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kBlack));
+    const auto store = [&](int row, __m128i four) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dots + (rowStep > 0 ? row : 3 - row) * rowStride),
+                         _mm_or_si128(four, opaque));
+    };
+    store(0, _mm_unpacklo_epi64(low01, low23));
+    store(1, _mm_unpackhi_epi64(low01, low23));
+    store(2, _mm_unpacklo_epi64(high01, high23));
+    store(3, _mm_unpackhi_epi64(high01, high23));
+}
+#endif
+
 // What painting such a page gives, without cairo: it samples every dot apart, which costs as much again as
-// the rest of the print. The pixels' alpha is ignored, as painting an opaque picture does.
+// the rest of the print. A turned picture is copied in tiles as wide as a few dots and as high as the band,
+// whose pixels stay in the processor's cache: read a row of dots at a time, each dot would come from a row,
+// and a page of memory, of its own.
 void CopyDotForPixel(const Page& page, Bitmap& band, int bandTop) {
     cairo_matrix_t toPicture = page.placement;
     cairo_matrix_invert(&toPicture);
     const Bitmap& picture = page.picture;
     const int stepX = static_cast<int>(toPicture.xx), stepY = static_cast<int>(toPicture.yx);
     const std::ptrdiff_t step = static_cast<std::ptrdiff_t>(stepY) * picture.Width() + stepX;
-    for (int row = 0; row < band.Height(); ++row) {
+    const int width = band.Width(), rows = band.Height();
+
+    // The dots of a row from `begin` up to `end` come from the picture, from the pixel `first` on.
+    struct Run {
+        Pixel* dots = nullptr;
+        const Pixel* first = nullptr;
+        int begin = 0, end = 0;
+
+        void Copy(int from, int to, std::ptrdiff_t step) const {
+            from = std::max(from, begin), to = std::min(to, end);
+            if (from < to) CopyPixels(first + (from - begin) * step, step, dots + from, to - from);
+        }
+    };
+    std::array<Run, kBandRows + 2> runs;
+    for (int row = 0; row < rows; ++row) {
         double startX = 0.5, startY = bandTop + row + 0.5;
         cairo_matrix_transform_point(&toPicture, &startX, &startY);
         const int x = static_cast<int>(std::floor(startX)), y = static_cast<int>(std::floor(startY));
-        const std::span<Pixel> dots = band.Row(row);
-        const int count = static_cast<int>(dots.size());
-        const auto [firstX, endX] = Within(x, stepX, picture.Width(), count);
-        const auto [firstY, endY] = Within(y, stepY, picture.Height(), count);
+        const auto [firstX, endX] = Within(x, stepX, picture.Width(), width);
+        const auto [firstY, endY] = Within(y, stepY, picture.Height(), width);
         const int first = std::max(firstX, firstY), end = std::max(first, std::min(endX, endY));
 
-        std::fill(dots.begin(), dots.begin() + first, kWhite);
-        std::fill(dots.begin() + end, dots.end(), kWhite);
-        if (first == end) continue;
-        const Pixel* pixel = &picture.Row(y + first * stepY)[x + first * stepX];
-        for (int i = first; i < end; ++i, pixel += step) dots[i] = *pixel | kBlack;
+        Run& run = runs[row];
+        run.dots = band.Row(row).data();
+        std::fill(run.dots, run.dots + first, kWhite);
+        std::fill(run.dots + end, run.dots + width, kWhite);
+        if (first < end) run = {run.dots, &picture.Row(y + first * stepY)[x + first * stepX], first, end};
+    }
+    // Turned by a right angle, each row of dots runs down a column of the picture, and the next row down the
+    // next column. Other rows run along the picture's rows, and are copied whole.
+    const bool turned = stepX == 0 && toPicture.yy == 0;
+    const int tileDots = turned ? kTileDots : width;
+    for (int tileLeft = 0; tileLeft < width; tileLeft += tileDots) {
+        const int tileRight = std::min(tileLeft + tileDots, width);
+        int row = 0;
+#if defined(__SSE2__)
+        // Four rows at a time, where all four have the same dots from the picture.
+        for (; turned && row + 4 <= rows; row += 4) {
+            const Run& top = runs[row];
+            const std::span<const Run> four = std::span(runs).subspan(row, 4);
+            int i = tileLeft;
+            if (std::all_of(four.begin(), four.end(),
+                            [&](const Run& run) { return run.begin == top.begin && run.end == top.end; })) {
+                i = std::max(tileLeft, top.begin);
+                for (; i + 4 <= std::min(tileRight, top.end); i += 4)
+                    CopySquare(top.first + (i - top.begin) * step, step, static_cast<int>(toPicture.xy),
+                               top.dots + i, width);
+            }
+            for (const Run& run : four) run.Copy(i, tileRight, step);
+        }
+#endif
+        for (; row < rows; ++row) runs[row].Copy(tileLeft, tileRight, step);
     }
 }
 
