@@ -115,7 +115,9 @@ bool IsIdentity(const cairo_matrix_t& matrix) {
 // Turned by right angles or mirrored, and moved by whole dots: each dot is then one pixel of the picture.
 bool IsDotForPixel(const cairo_matrix_t& matrix) {
     const auto unit = [](double value) { return value == 0 || value == 1 || value == -1; };
-    return unit(matrix.xx) && unit(matrix.xy) && unit(matrix.yx) && unit(matrix.yy) &&
+    // A shear has a unit determinant too, but moves the dots of a row apart.
+    const bool turnOrMirror = (matrix.xy == 0 && matrix.yx == 0) || (matrix.xx == 0 && matrix.yy == 0);
+    return turnOrMirror && unit(matrix.xx) && unit(matrix.xy) && unit(matrix.yx) && unit(matrix.yy) &&
            std::abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx) == 1 &&
            matrix.x0 == std::floor(matrix.x0) && matrix.y0 == std::floor(matrix.y0);
 }

@@ -107,6 +107,8 @@ TEST(Halftone, GivesThePlainWaysDotsForTheShippingLabelLaidAnyWay) {
     cases.push_back({"moved", {1, 0, 0, 1, -13, 29}, size});
     cases.push_back({"mirrored", {-1, 0, 0, 1, size.width - 21.0, -7}, size});
     cases.push_back({"turned and moved", {0, 1, -1, 0, size.height + 40.0, -50}, {size.height, size.width}});
+    // Whole numbers, and a determinant of one, but no turn.
+    cases.push_back({"sheared", {1, 1, 1, 0, 0, 0}, size});
 
     for (const Case& c : cases) {
         const Page page = {sheet, c.placement};
