@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
@@ -38,6 +39,14 @@ double FloorSeconds() {
     static const double seconds = MeasureFloor();
     return seconds;
 }
+
+namespace {
+
+// A report's floors count one item each, and an iteration may hold many: so each report names its floor.
+[[maybe_unused]] const bool kFloorReported =
+    (benchmark::AddCustomContext("floor_ms", std::to_string(FloorSeconds() * 1e3)), true);
+
+}  // namespace
 
 void ReportFloors(benchmark::State& state, double itemsPerIteration) {
     // An inverted rate is the time divided by the value. The console puts an "s" after it all the same.

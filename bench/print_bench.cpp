@@ -32,12 +32,15 @@ void ArchiveToRasterPage(benchmark::State& state) {
     }
     ReportFloors(state);
 }
+// Repeated, since what a turn costs is read from the ratio of two of these.
 BENCHMARK(ArchiveToRasterPage)
     ->ArgName("rotate")
     ->Arg(0)
     ->Arg(90)
     ->Arg(180)
     ->Arg(270)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 // The halftone alone: the shipping label's sheet, drawn once, turned into a thermal printer's dots.
