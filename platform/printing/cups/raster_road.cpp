@@ -7,9 +7,27 @@
 namespace platform::cups {
 namespace {
 
-template <typename Record>
-ByteView BytesOf(const Record& record) {
-    return {reinterpret_cast<const std::uint8_t*>(&record), sizeof record};
+// The stream's signature, which comes once before its pages.
+constexpr std::size_t kSignatureBytes = sizeof(std::uint32_t);
+
+// The signature and one page of compressed CUPS raster, which every driver of 1-bit raster reads. A label is
+// mostly blank rows and runs of one byte: it shrinks to an eighth, and the spooler takes it in one read
+// instead of four. Each page is compressed on its own, so the page can be repeated as it is.
+std::optional<Bytes> CompressedRaster(cups_page_header2_t& header, ByteView dots) {
+    Bytes raster;
+    const auto append = [](void* to, unsigned char* bytes, std::size_t size) -> ssize_t {
+        static_cast<Bytes*>(to)->insert(static_cast<Bytes*>(to)->end(), bytes, bytes + size);
+        return static_cast<ssize_t>(size);
+    };
+    const Handle<cups_raster_t, cupsRasterClose> writer(
+        cupsRasterOpenIO(append, &raster, CUPS_RASTER_WRITE_COMPRESSED));
+    if (!writer || raster.size() != kSignatureBytes || !cupsRasterWriteHeader2(writer.get(), &header))
+        return std::nullopt;
+    // libcups takes the dots as writable, but only reads them. The page's last row is written with it.
+    unsigned char* pixels = const_cast<unsigned char*>(dots.data());
+    const bool whole =
+        cupsRasterWritePixels(writer.get(), pixels, static_cast<unsigned>(dots.size())) == dots.size();
+    return whole ? std::optional(std::move(raster)) : std::nullopt;
 }
 
 // The paper grows by the driver's margins, which would otherwise crop it. Empty when the driver refuses.
@@ -54,10 +72,12 @@ bool RasterRoad::Print(const std::string& title, const Page& page, int copies) {
     if (header.cupsColorSpace == CUPS_CSPACE_W)
         for (std::uint8_t& byte : *dots) byte = ~byte;
 
-    // Uncompressed CUPS raster, in this machine's byte order.
-    static constexpr std::uint32_t kSignature = CUPS_RASTER_SYNC;
-    std::vector<ByteView> document = {BytesOf(kSignature)};
-    for (int i = 0; i < pages; ++i) document.insert(document.end(), {BytesOf(header), *dots});
+    const std::optional<Bytes> raster = CompressedRaster(header, *dots);
+    if (!raster) return false;
+    const ByteView signature = ByteView(*raster).first(kSignatureBytes);
+    const ByteView onePage = ByteView(*raster).subspan(kSignatureBytes);
+    std::vector<ByteView> document = {signature};
+    document.insert(document.end(), pages, onePage);
     return m_spooler.Submit(
         {title, {{"PageSize", m_layout.pageSize}}, "application/vnd.cups-raster", document});
 }
