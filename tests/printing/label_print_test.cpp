@@ -230,7 +230,9 @@ TEST(LabelPrint, APrinterIsLookedUpBeforeTheSheetIsDrawn) {
 
 TEST(LabelPrint, AJobThatIsNotTakenWholeIsCancelled) {
     test::PrintServer server("LimitRequestBody 100000");
-    EXPECT_EQ(Label(test::ShippingLabel()).PrintOn(u"zpl"), -102);
+    // Compressed, one label is a sixth of the limit: here each copy is a page of its own.
+    server.SetQueue("manual", "zebra", {{"ManualCopies: False", "ManualCopies: True"}});
+    EXPECT_EQ(Label(test::ShippingLabel()).PrintOn(u"manual", 10), -102);
     EXPECT_EQ(server.JobCount(), 1);
     EXPECT_EQ(server.UnfinishedJobCount(), 0);
 }
