@@ -13,6 +13,12 @@
 
 namespace {
 
+// Until the second in which the queue was set up is over, its driver description is fetched for each job.
+void AfterTheQueuesFirstSecond() {
+    for (const std::time_t set = std::time(nullptr); std::time(nullptr) <= set;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 // Loads, binds and draws the shipping label, and turns it into a thermal printer's dots.
 void ArchiveToRasterPage(benchmark::State& state) {
     Json::Value paper = test::ShippingLabel();
@@ -72,6 +78,7 @@ void ArchiveToSpooler(benchmark::State& state) {
     const platform::Bytes archive = test::MakeLabelArchive(test::ShippingLabel());
     const std::string data = platform::StyledJson(test::ShippingRecord());
     const PathLib::PathFontMap& fonts = test::Fonts();
+    AfterTheQueuesFirstSecond();
 
     for (auto _ : state) {
         vorlen::KDWContext label(&fonts);
@@ -93,9 +100,7 @@ void SheetToSpooler(benchmark::State& state) {
     const platform::Page page = {
         sheet, vorlen::PlaceSheet({sheet.Width(), sheet.Height()}, label.m_paper.Rotation())};
     const std::optional<platform::CustomPaper> paper = vorlen::MakePrinterPaper(label.m_paper);
-    // Until the second in which the queue was set up is over, its driver description is fetched for each job.
-    for (const std::time_t set = std::time(nullptr); std::time(nullptr) <= set;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    AfterTheQueuesFirstSecond();
 
     for (auto _ : state) {
         const auto printer = platform::Printer::Open("zpl", paper);
