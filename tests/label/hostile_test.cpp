@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -231,19 +233,23 @@ TEST(Hostile, TooManyElementsRunOutOfTime) {
 }
 
 // Each label is drawn well within the time, and all of them are not. The time is shortened in proportion, so
-// that the case takes seconds.
+// that the case takes seconds. A label's time is the least of a few, since other work on the machine only
+// adds to it, and the sheet has far more labels than the time allows for.
 TEST(Hostile, ASheetOfCostlyLabelsRunsOutOfTime) {
     const std::string record = CostlyRecord();
     OpenedLabel single(CostlyLabel());
     ASSERT_TRUE(single.ComposeSheet(false, record, false));  // which fills the glyph cache
-    const auto start = platform::ThreadTime();
-    ASSERT_TRUE(single.ComposeSheet(false, record, false));
-    const auto oneLabel = platform::ThreadTime() - start;
+    auto oneLabel = std::chrono::nanoseconds::max();
+    for (int i = 0; i < 3; ++i) {
+        const auto start = platform::ThreadTime();
+        ASSERT_TRUE(single.ComposeSheet(false, record, false));
+        oneLabel = std::min(oneLabel, platform::ThreadTime() - start);
+    }
 
-    OpenedLabel sheet(CostlyLabel(2, 2));
+    OpenedLabel sheet(CostlyLabel(3, 3));
     sheet.m_sheetTime = oneLabel * 5 / 2;
     EXPECT_TRUE(sheet.ComposeSheet(false, record, false));
-    EXPECT_FALSE(sheet.ComposeSheet(false, "[" + Repeated(record, 4, ",") + "]", false));
+    EXPECT_FALSE(sheet.ComposeSheet(false, "[" + Repeated(record, 9, ",") + "]", false));
     EXPECT_EQ(sheet.m_errorCode, -3);
     EXPECT_EQ(sheet.m_errorText, u"创建位图失败");
 }
