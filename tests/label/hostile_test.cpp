@@ -24,8 +24,10 @@ constexpr bool kCostsAreReal = false;
 constexpr bool kCostsAreReal = true;
 #endif
 
-// A case takes a few seconds at most. This leaves room for a busy machine, and still catches a missing limit.
-constexpr double kMaxSeconds = 15;
+// A case takes a few seconds at most, but a machine busy with other tests has made one take five times that.
+// This leaves room for that, and stays below the time that a sheet is given, which a missing limit would use
+// up.
+constexpr double kMaxSeconds = 25;
 constexpr long kMaxKibibytes = 1 << 20;
 
 // Runs in a child process, whose processor time and peak memory are its own.
