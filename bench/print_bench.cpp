@@ -19,11 +19,28 @@ void AfterTheQueuesFirstSecond() {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
+platform::Bytes ShippingLabelTurnedBy(int rotation) {
+    Json::Value paper = test::ShippingLabel();
+    paper["rotate"] = rotation;
+    return test::MakeLabelArchive(paper);
+}
+
+// The shipping label drawn once onto its sheet, and the sheet laid on the thermal printer's paper.
+struct DrawnShippingLabel {
+    explicit DrawnShippingLabel(int rotation) : loaded(label.LoadLabel(ShippingLabelTurnedBy(rotation))) {}
+
+    vorlen::KDWContext label{&test::Fonts()};
+    const int loaded;  // before the members below, which draw it
+    const platform::Bitmap sheet =
+        label.ComposeSheet(false, platform::StyledJson(test::ShippingRecord()), false).value();
+    const platform::Page page = {
+        sheet, vorlen::PlaceSheet({sheet.Width(), sheet.Height()}, label.m_paper.Rotation())};
+    const platform::CustomPaper paper = vorlen::MakePrinterPaper(label.m_paper).value();
+};
+
 // Loads, binds and draws the shipping label, and turns it into a thermal printer's dots.
 void ArchiveToRasterPage(benchmark::State& state) {
-    Json::Value paper = test::ShippingLabel();
-    paper["rotate"] = static_cast<int>(state.range(0));
-    const platform::Bytes archive = test::MakeLabelArchive(paper);
+    const platform::Bytes archive = ShippingLabelTurnedBy(static_cast<int>(state.range(0)));
     const std::string data = platform::StyledJson(test::ShippingRecord());
     const PathLib::PathFontMap& fonts = test::Fonts();
 
@@ -51,17 +68,8 @@ BENCHMARK(ArchiveToRasterPage)
 
 // The halftone alone: the shipping label's sheet, drawn once, turned into a thermal printer's dots.
 void HalftoneShippingLabel(benchmark::State& state) {
-    Json::Value paper = test::ShippingLabel();
-    paper["rotate"] = static_cast<int>(state.range(0));
-    vorlen::KDWContext label(&test::Fonts());
-    label.LoadLabel(test::MakeLabelArchive(paper));
-    const platform::Bitmap sheet =
-        label.ComposeSheet(false, platform::StyledJson(test::ShippingRecord()), false).value();
-    const platform::Page page = {
-        sheet, vorlen::PlaceSheet({sheet.Width(), sheet.Height()}, label.m_paper.Rotation())};
-    const platform::Size area = vorlen::MakePrinterPaper(label.m_paper)->dots;
-
-    for (auto _ : state) benchmark::DoNotOptimize(platform::Halftone(page, area).value());
+    const DrawnShippingLabel drawn(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(platform::Halftone(drawn.page, drawn.paper.dots).value());
     ReportFloors(state);
 }
 BENCHMARK(HalftoneShippingLabel)
@@ -90,38 +98,18 @@ void ArchiveToSpooler(benchmark::State& state) {
 BENCHMARK(ArchiveToSpooler)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The spooler's share alone: a drawn sheet to the thermal queue, until it has taken the job. The sheet is
-// turned into dots too, which its own benchmark below measures.
+// turned into dots too, which HalftoneShippingLabel/rotate:0 measures.
 void SheetToSpooler(benchmark::State& state) {
     const test::PrintServer server;
-    vorlen::KDWContext label(&test::Fonts());
-    label.LoadLabel(test::MakeLabelArchive(test::ShippingLabel()));
-    const platform::Bitmap sheet =
-        label.ComposeSheet(false, platform::StyledJson(test::ShippingRecord()), false).value();
-    const platform::Page page = {
-        sheet, vorlen::PlaceSheet({sheet.Width(), sheet.Height()}, label.m_paper.Rotation())};
-    const std::optional<platform::CustomPaper> paper = vorlen::MakePrinterPaper(label.m_paper);
+    const DrawnShippingLabel drawn(0);
     AfterTheQueuesFirstSecond();
 
     for (auto _ : state) {
-        const auto printer = platform::Printer::Open("zpl", paper);
-        if (!printer || !printer->Print("QZD Printing", page, 1)) state.SkipWithError("not printed");
+        const auto printer = platform::Printer::Open("zpl", drawn.paper);
+        if (!printer || !printer->Print("QZD Printing", drawn.page, 1)) state.SkipWithError("not printed");
     }
     ReportFloors(state);
 }
 BENCHMARK(SheetToSpooler)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-void SheetToDots(benchmark::State& state) {
-    vorlen::KDWContext label(&test::Fonts());
-    label.LoadLabel(test::MakeLabelArchive(test::ShippingLabel()));
-    const platform::Bitmap sheet =
-        label.ComposeSheet(false, platform::StyledJson(test::ShippingRecord()), false).value();
-    const platform::Page page = {
-        sheet, vorlen::PlaceSheet({sheet.Width(), sheet.Height()}, label.m_paper.Rotation())};
-    const platform::Size dots = vorlen::MakePrinterPaper(label.m_paper)->dots;
-
-    for (auto _ : state) benchmark::DoNotOptimize(platform::Halftone(page, dots).value());
-    ReportFloors(state);
-}
-BENCHMARK(SheetToDots)->Unit(benchmark::kMillisecond);
 
 }  // namespace
