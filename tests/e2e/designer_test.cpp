@@ -12,6 +12,7 @@
 #include "tests/support/label_archive.h"
 #include "tests/support/printed_pages.h"
 #include "tests/support/scanner.h"
+#include "tests/support/workbooks.h"
 #include "tests/support/zip_writer.h"
 
 namespace test {
@@ -331,6 +332,52 @@ TEST_F(DesignerPage, AsksWhetherRowsFromTheSpreadsheetReplaceTheTypedOnesOrFollo
     program.KeepScreenshot("rows_from_excel_zh");
     Press("join");
     EXPECT_EQ(cells(), "7,,7,");
+}
+
+TEST_F(DesignerPage, TakesAColumnForTheFieldItSpellsAndNamesTheFieldsThatNoColumnFills) {
+    fs::create_directory(documents);
+    const TempFolder files;
+    const fs::path workbook = files / "orders.xlsx";
+    WriteWorkbook(workbook, R"json([["Orders", [[" Recipient ", "ADDRESS", "Order", "Weight (kg)"],
+                                           ["Amelia Chen", "1 Mill Lane", "SO-1", "2.4"],
+                                           ["Ben Li", "2 Quay Road", "SO-2", "1.0"]]]])json");
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+
+    screen.Click(user.Locate(Designer::Action("excel")));
+    const Desktop::Window tool = screen.WaitAndActivate("快速打印工具");
+    const auto press = [&](int x) {
+        const Desktop::Rect window = screen.Geometry(tool);
+        screen.Click({window.x + x, window.y + 21});
+    };
+    constexpr int kImport = 45, kPrintAll = 324;
+    press(kImport);
+    const Desktop::Window dialog = screen.WaitAndActivate("导入Excel");
+    screen.Type(workbook.string());
+    ASSERT_TRUE(WaitUntil([&] {
+        screen.Key("Return");
+        return WaitUntil([&] { return !screen.IsVisible(dialog); }, std::chrono::seconds(10));
+    }));
+    screen.Activate(tool);
+    press(kPrintAll);
+    screen.Activate(program.MainWindow());
+
+    EXPECT_EQ(user.Text(".dialog h2"), "2 rows from Excel");
+    EXPECT_EQ(user.Text(".dialog .missing"),
+              "No column is named “weight” or “tracking”, so these rows leave them empty.");
+    program.KeepScreenshot("columns_from_excel");
+    Press("replace");
+    EXPECT_EQ(program.Evaluate("[...document.querySelectorAll('thead th')].map(th => th.textContent).join()"),
+              ",recipient,address,order,weight,tracking,Weight (kg),");
+    EXPECT_EQ(program.Evaluate(
+                  "[...document.querySelectorAll('[data-column=recipient]')].map(cell => cell.value).join()"),
+              "Amelia Chen,Ben Li");
+
+    Press("print");
+    user.Locate(".report");
+    EXPECT_THAT(PrintedSymbols(), UnorderedElementsAre(ElementsAre(ScannedSymbol{"QRCode", "SO-1"}),
+                                                       ElementsAre(ScannedSymbol{"QRCode", "SO-2"})));
 }
 
 TEST_F(DesignerPage, AsksBeforeClosingWhileItPrintsAndTheProgramStillCloses) {

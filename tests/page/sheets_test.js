@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { columnsOf, schemaOf } from "../../resources/page/model/fields.js";
+import { matchColumns } from "../../resources/page/model/imported_columns.js";
 import { joinedRows, planSheets, printSheets, printsDefaults } from "../../resources/page/model/sheets.js";
 import { Format, Type } from "../../resources/page/model/types.js";
 import { chooseFillsBlanks, fillsBlanks } from "../../resources/page/print/choices.js";
@@ -88,4 +89,23 @@ test("rows from a spreadsheet follow the typed ones, in place of the blank rows 
     const incoming = rowsOf({ n: "3" });
     assert.deepEqual(joinedRows(typed, incoming), [...typed.slice(0, 3), ...incoming]);
     assert.deepEqual(joinedRows(rowsOf({}), incoming), incoming);
+});
+
+test("imported columns stand for the field they spell, whatever their case and spaces, unless two fields could", () => {
+    const fields = ["recipient", "address", "Name", "name", "weight"];
+    const cases = [
+        [["recipient", "address"], ["recipient", "address"], ["Name", "name", "weight"]],
+        [[" Recipient ", "ADDRESS\u3000", "Weight (kg)"], ["recipient", "address", "Weight (kg)"], ["Name", "name", "weight"]],
+        [["NAME", "name"], ["Name", "name"], ["recipient", "address", "weight"]],
+        [["NAME"], ["NAME"], fields],
+        [["recipient", "Recipient"], ["recipient", "Recipient"], ["address", "Name", "name", "weight"]],
+        [["weight ", "Weight"], ["weight", "Weight"], ["recipient", "address", "Name", "name"]],
+    ];
+    for (const [headings, columns, missing] of cases) {
+        const rows = rowsOf(Object.fromEntries(headings.map((heading, i) => [heading, `v${i}`])));
+        const matched = matchColumns(rows, fields);
+        assert.deepEqual([...matched.rows[0].keys()], columns, headings.join());
+        assert.deepEqual([...matched.rows[0].values()], headings.map((_, i) => `v${i}`));
+        assert.deepEqual(matched.missing.toSorted(), missing.toSorted(), headings.join());
+    }
 });

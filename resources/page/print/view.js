@@ -1,9 +1,10 @@
 import { columnsOf, schemaOf } from "../model/fields.js";
+import { matchColumns } from "../model/imported_columns.js";
 import { sheetOf } from "../model/label.js";
 import { isBlank, joinedRows, planSheets, printsDefaults } from "../model/sheets.js";
 import { clamp, toMm } from "../model/units.js";
 import { listPrinters, openPrinterSettings, openSpreadsheet } from "../native/printing.js";
-import { t } from "../texts/texts.js";
+import { language, t } from "../texts/texts.js";
 import { fill, h, patch } from "../ui/dom.js";
 import { choose } from "../ui/dialog.js";
 import { recall, remember } from "../ui/preferences.js";
@@ -15,18 +16,31 @@ import { runPrint } from "./job.js";
 
 const kMaxCopies = 999;
 
-// Rows from the spreadsheet replace those that were typed, or follow them, as the user says. Gives whether
-// they were taken.
-async function placeRows(table, rows, incoming) {
+const eitherOf = (names) => new Intl.ListFormat(language(), { type: "disjunction" }).format(names);
+
+function describeMissing(fields) {
+    const values = { n: fields.length, fields: eitherOf(fields.map((name) => `“${name}”`)) };
+    return t("No column is named {fields}, so these rows leave it empty.|No column is named {fields}, so these rows leave them empty.", values);
+}
+
+// Rows from the spreadsheet replace those that were typed, or follow them, as the user says, who also learns of the
+// fields that the rows leave empty. Gives whether they were taken.
+async function placeRows(table, rows, incoming, missing) {
+    const typed = !rows.every(isBlank);
+    const body = [
+        typed && h("p", {}, t("The table has rows already. Should these replace them, or follow them?")),
+        missing.length > 0 && h("p.missing", {}, describeMissing(missing)),
+    ].filter(Boolean);
     let how = "replace";
-    if (!rows.every(isBlank)) {
-        const question = t("The table has rows already. Should these replace them, or follow them?");
-        const choices = [
-            { id: "replace", label: t("Replace them") },
-            { id: "join", label: t("Add after them"), look: "primary" },
-        ];
+    if (body.length > 0) {
+        const choices = typed
+            ? [
+                  { id: "replace", label: t("Replace them") },
+                  { id: "join", label: t("Add after them"), look: "primary" },
+              ]
+            : [{ id: "replace", label: t("Import them"), look: "primary" }];
         const title = t("{n} row from Excel|{n} rows from Excel", { n: incoming.length });
-        how = await choose({ title, body: h("p", {}, question), choices });
+        how = await choose({ title, body, choices });
     }
     if (how) table.replaceRows(how === "join" ? joinedRows(rows, incoming) : incoming);
     return how !== null;
@@ -38,8 +52,9 @@ function dataSection(schema, table, rows) {
         const text = t("To print a series, select a text or a barcode in the design and give it a field.");
         return h("section.centred", {}, emptyState("table", t("This label is the same every time"), text));
     }
-    const receive = async (incoming) => {
-        if (incoming.length > 0 && !(await placeRows(table, rows, incoming))) return;
+    const receive = async (imported) => {
+        const { rows: incoming, missing } = matchColumns(imported, columns);
+        if (incoming.length > 0 && !(await placeRows(table, rows, incoming, missing))) return;
         showNews(t("{n} row imported|{n} rows imported", { n: incoming.length }));
     };
     const fetchRows = () => openSpreadsheet(columns, receive);

@@ -261,6 +261,9 @@ export const kChinese = {
         "表格中已有数据行。是用这些行替换它们，还是接在它们后面？",
     "Replace them": "替换",
     "Add after them": "接在后面",
+    "Import them": "导入",
+    "No column is named {fields}, so these rows leave it empty.|No column is named {fields}, so these rows leave them empty.":
+        "没有名为 {fields} 的列，这些行不会为其填入内容。",
     "Add a row": "添加一行",
     "{first}–{last} of {n}": "第 {first}–{last} 行，共 {n} 行",
     "Previous": "上一页",
