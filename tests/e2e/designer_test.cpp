@@ -56,6 +56,21 @@ protected:
         Press("confirm");
     }
 
+    // Types the texts, and presses those that name keys. Keys and script reach the page by different roads, so it
+    // waits until the page has had one more, which comes after them.
+    void Type(const std::vector<std::string>& keys) {
+        program.Run(R"(window.typed = false;
+            addEventListener('keydown', function last(event) {
+                if (event.key == 'Control') typed = true, removeEventListener('keydown', last, true);
+            }, true);)");
+        for (const std::string& text : keys) {
+            if (text == "Return" || text.starts_with("shift+")) screen.Key(text);
+            else screen.Type(text);
+        }
+        screen.Key("Control_L");
+        program.WaitFor("typed");
+    }
+
     void FromMenu(const std::string& owner, const std::string& action) {
         user.Click(owner + " " + Designer::Action("more"));
         user.Click(".menu " + Designer::Action(action));
@@ -76,6 +91,14 @@ protected:
         program.Run("const cells = new DataTransfer(); cells.setData('text/plain', " + Quoted(cells) + R"();
             document.querySelector('.data-table textarea').dispatchEvent(
                 new ClipboardEvent('paste', {clipboardData: cells, bubbles: true, cancelable: true}));)");
+    }
+
+    // The data table's rows, their cells joined by "|", and the rows by ",".
+    std::string Rows() {
+        return program
+            .Evaluate("[...document.querySelectorAll('.data-table tbody tr')].map(row => "
+                      "[...row.querySelectorAll('textarea')].map(cell => cell.value).join('|')).join()")
+            .asString();
     }
 
     Program program;
@@ -382,6 +405,46 @@ TEST_F(DesignerPage, AsksBeforeClosingWhileItPrintsAndTheProgramStillCloses) {
         close();
         EXPECT_EQ(program.Process().Wait(), 0);
     }
+}
+
+// As in a spreadsheet: Tab goes right and on to the next row, Enter down to where typing in the row began, and
+// neither leaves the table, so that typing never reaches the settings beside it.
+TEST_F(DesignerPage, MovesThroughTheDataTableByTabAndEnterAsASpreadsheetDoes) {
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    const auto cell = [](int row, int column) {
+        return "tbody tr:nth-child(" + std::to_string(row) + ") td:nth-child(" + std::to_string(column + 1) +
+               ") textarea";
+    };
+    struct Typing {
+        int row, column;
+        std::vector<std::string> keys;
+        std::string rows;
+    };
+    for (const auto& [row, column, keys, rows] : std::vector<Typing>{
+             {1, 1, {"a\tb\tc", "Return", "d\te\tf", "Return", "g"}, "a|b|c||,d|e|f||,g||||"},
+             {1, 2, {"x\ty", "Return", "z"}, "|x|y||,|z|||"},
+             {1, 4, {"w\tT1\tu\tv", "Return", "r"}, "|||w|T1,u|v|||,r||||"},
+             {1, 1, {"1\t2\t3\t4\t5\t6", "shift+Tab", "9", "shift+Tab", "shift+Tab", "8"}, "1|2|8|4|9,6||||"},
+             // A blank last row gets no other, and Shift+Enter still breaks the line.
+             {1, 1, {"\t\t\t\t\t", "Return", "shift+Return", "s"}, "||||\ns"},
+         }) {
+        Press("clear");
+        user.Click(cell(row, column));
+        Type(keys);
+        EXPECT_EQ(Rows(), rows) << keys[0];
+    }
+    EXPECT_EQ(program.Evaluate("document.querySelector('[data-key=copies]').value"), "1");
+    EXPECT_EQ(program.Evaluate("document.activeElement.closest('.data-table') !== null"), true);
+
+    // Escape leaves the table, for the settings beside it.
+    screen.Key("Escape");
+    screen.Key("Tab");
+    EXPECT_EQ(program.Evaluate("document.activeElement.closest('aside') !== null"), true);
+    EXPECT_EQ(user.Text(".heading p"),
+              "One row for each label, and cells can be pasted from a spreadsheet. Tab goes to the next cell and "
+              "Enter to the next row, adding one at the end; Esc leaves the table.");
 }
 
 TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {

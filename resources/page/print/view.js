@@ -46,11 +46,12 @@ function dataSection(schema, table, rows) {
     const hint =
         schema.lists.length > 0
             ? t("A row that only has the grid's columns adds a line to the label above it.")
-            : t("One row for each label. Enter adds a row, and cells can be pasted from a spreadsheet.");
+            : t("One row for each label, and cells can be pasted from a spreadsheet.");
+    const keys = t("Tab goes to the next cell and Enter to the next row, adding one at the end; Esc leaves the table.");
     const header = h(
         "header.view-header",
         {},
-        h("div.heading", {}, h("h1", {}, t("Print data")), h("p", {}, hint)),
+        h("div.heading", {}, h("h1", {}, t("Print data")), h("p", {}, hint, " ", keys)),
         button({ id: "clear", glyph: "trash", label: t("Clear"), onclick: () => table.replaceRows([]) }),
         button({ id: "excel", glyph: "table", label: t("From Excel"), onclick: fetchRows }),
     );
