@@ -101,6 +101,12 @@ protected:
             .asString();
     }
 
+    void OpenForPrinting(const std::string& label) {
+        user.Click("[data-label='" + label + "']");
+        Press("tab-print");
+        user.Locate(".data-table textarea");
+    }
+
     Program program;
     Designer user{program};
     const Desktop& screen = program.Screen();
@@ -405,6 +411,78 @@ TEST_F(DesignerPage, AsksBeforeClosingWhileItPrintsAndTheProgramStillCloses) {
         close();
         EXPECT_EQ(program.Process().Wait(), 0);
     }
+}
+
+TEST_F(DesignerPage, KeepsALabelsTypedRowsAcrossAReloadTheLibraryAndARestartUntilTheyAreCleared) {
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    user.Enter("tr:nth-child(1) [data-column=order]", "Order 1");
+    Press("add-row");
+    user.Enter("tr:nth-child(2) [data-column=tracking]", "TRACK-002");
+    const std::string typed = "||Order 1||,||||TRACK-002";
+    ASSERT_EQ(Rows(), typed);
+
+    const std::vector<std::function<void()>> leaves{
+        [&] {
+            program.Run("window.old = true");
+            screen.Key("F5");
+            program.WaitFor("!window.old && document.readyState == 'complete'");
+        },
+        [&] { Press("library"); },
+        [&] {
+            program.Quit();
+            program.Start();
+        }};
+    for (const auto& leave : leaves) {
+        leave();
+        OpenForPrinting("Shipping label");
+        EXPECT_EQ(Rows(), typed);
+    }
+
+    // They follow a rename, and go with the label.
+    Press("library");
+    FromMenu("[data-label='Shipping label']", "rename");
+    Name("Parcel");
+    OpenForPrinting("Parcel");
+    EXPECT_EQ(Rows(), typed);
+    Press("library");
+    FromMenu("[data-label=Parcel]", "delete");
+    Press("confirm");
+    user.Click("[data-template='Shipping label']");
+    Name("Parcel");
+    Press("tab-print");
+    EXPECT_EQ(Rows(), "||||");
+
+    user.Enter("[data-column=order]", "Order 3");
+    Press("clear");
+    program.Quit();
+    program.Start();
+    OpenForPrinting("Parcel");
+    EXPECT_EQ(Rows(), "||||");
+}
+
+TEST_F(DesignerPage, SaysOnceWhenRowsAreTooManyToKeepAndGoesOnWithThem) {
+    program.Start();
+    user.StartFrom("Asset tag");
+    Press("to-print");
+    std::string rows;
+    // Beyond what local storage holds for a site.
+    for (int row = 1; row <= 60'000; ++row) rows += "A-" + std::to_string(row) + "\t" + std::string(80, 'x') + "\n";
+    PasteRows(rows);
+    EXPECT_EQ(user.Text(".toast.error"), "There is no room to keep these rows: closing the label loses them.");
+    program.KeepScreenshot("rows_not_kept");
+    user.Click(".toast.error [aria-label=Close]");
+    user.Enter("tr:nth-child(1) [data-column=asset]", "B-1");
+    EXPECT_EQ(program.Evaluate("document.querySelectorAll('.toast.error').length"), 0);
+    EXPECT_THAT(user.Text(".pager"), HasSubstr("of 60000"));
+
+    // Once they fit again, they are kept.
+    Press("clear");
+    user.Enter("[data-column=asset]", "C-1");
+    Press("library");
+    OpenForPrinting("Asset tag");
+    EXPECT_EQ(Rows(), "C-1|");
 }
 
 // As in a spreadsheet: Tab goes right and on to the next row, Enter down to where typing in the row began, and

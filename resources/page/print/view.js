@@ -12,6 +12,7 @@ import { button, checkbox, dropdown, emptyState, field, iconButton, notice } fro
 import { DataTable, refusingBarcode } from "./data_table.js";
 import { chooseFillsBlanks, fillsBlanks } from "./choices.js";
 import { runPrint } from "./job.js";
+import { keepRows } from "./kept_rows.js";
 
 const kMaxCopies = 999;
 
@@ -97,6 +98,7 @@ export function printView(app) {
     const table = new DataTable(app.rows, schema, (grouped) => {
         labels = grouped;
         summarize();
+        keepRows(editor.place, app.rows);
     });
     table.showSamples(fillsBlanks());
 
