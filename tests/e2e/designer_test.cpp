@@ -56,16 +56,16 @@ protected:
         Press("confirm");
     }
 
-    // Types the texts, and presses those that name keys. Keys and script reach the page by different roads, so it
-    // waits until the page has had one more, which comes after them.
+    // Types the texts, and presses those that name keys. Keys and script reach the page by different roads,
+    // so it waits until the page has had one more, which comes after them.
     void Type(const std::vector<std::string>& keys) {
         program.Run(R"(window.typed = false;
             addEventListener('keydown', function last(event) {
                 if (event.key == 'Control') typed = true, removeEventListener('keydown', last, true);
             }, true);)");
         for (const std::string& text : keys) {
-            if (text == "Return" || text.starts_with("shift+")) screen.Key(text);
-            else screen.Type(text);
+            const bool namesKey = text == "Return" || text.starts_with("shift+");
+            namesKey ? screen.Key(text) : screen.Type(text);
         }
         screen.Key("Control_L");
         program.WaitFor("typed");
@@ -96,8 +96,9 @@ protected:
     // The data table's rows, their cells joined by "|", and the rows by ",".
     std::string Rows() {
         return program
-            .Evaluate("[...document.querySelectorAll('.data-table tbody tr')].map(row => "
-                      "[...row.querySelectorAll('textarea')].map(cell => cell.value).join('|')).join()")
+            .Evaluate(
+                "[...document.querySelectorAll('.data-table tbody tr')].map(row => "
+                "[...row.querySelectorAll('textarea')].map(cell => cell.value).join('|')).join()")
             .asString();
     }
 
@@ -440,10 +441,15 @@ TEST_F(DesignerPage, KeepsALabelsTypedRowsAcrossAReloadTheLibraryAndARestartUnti
         EXPECT_EQ(Rows(), typed);
     }
 
-    // They follow a rename, and go with the label.
+    // They follow a rename and a move, and go with the label.
     Press("library");
     FromMenu("[data-label='Shipping label']", "rename");
     Name("Parcel");
+    Press("new-category");
+    Name("Shop");
+    user.Click(".sidebar > .list-item");
+    FromMenu("[data-label=Parcel]", "move");
+    Press("confirm");
     OpenForPrinting("Parcel");
     EXPECT_EQ(Rows(), typed);
     Press("library");
@@ -468,9 +474,11 @@ TEST_F(DesignerPage, SaysOnceWhenRowsAreTooManyToKeepAndGoesOnWithThem) {
     Press("to-print");
     std::string rows;
     // Beyond what local storage holds for a site.
-    for (int row = 1; row <= 60'000; ++row) rows += "A-" + std::to_string(row) + "\t" + std::string(80, 'x') + "\n";
+    for (int row = 1; row <= 60'000; ++row)
+        rows += "A-" + std::to_string(row) + "\t" + std::string(80, 'x') + "\n";
     PasteRows(rows);
-    EXPECT_EQ(user.Text(".toast.error"), "There is no room to keep these rows: closing the label loses them.");
+    EXPECT_EQ(user.Text(".toast.error"),
+              "There is no room to keep these rows: closing the label loses them.");
     program.KeepScreenshot("rows_not_kept");
     user.Click(".toast.error [aria-label=Close]");
     user.Enter("tr:nth-child(1) [data-column=asset]", "B-1");
@@ -485,8 +493,8 @@ TEST_F(DesignerPage, SaysOnceWhenRowsAreTooManyToKeepAndGoesOnWithThem) {
     EXPECT_EQ(Rows(), "C-1|");
 }
 
-// As in a spreadsheet: Tab goes right and on to the next row, Enter down to where typing in the row began, and
-// neither leaves the table, so that typing never reaches the settings beside it.
+// As in a spreadsheet: Tab goes right and on to the next row, Enter down to where typing in the row began,
+// and neither leaves the table, so that typing never reaches the settings beside it.
 TEST_F(DesignerPage, MovesThroughTheDataTableByTabAndEnterAsASpreadsheetDoes) {
     program.Start();
     user.StartFrom("Shipping label");
@@ -521,8 +529,9 @@ TEST_F(DesignerPage, MovesThroughTheDataTableByTabAndEnterAsASpreadsheetDoes) {
     screen.Key("Tab");
     EXPECT_EQ(program.Evaluate("document.activeElement.closest('aside') !== null"), true);
     EXPECT_EQ(user.Text(".heading p"),
-              "One row for each label, and cells can be pasted from a spreadsheet. Tab goes to the next cell and "
-              "Enter to the next row, adding one at the end; Esc leaves the table.");
+              "One row for each label, and cells can be pasted from a spreadsheet. Tab goes to the next "
+              "cell, Enter "
+              "to the next row or a new one, and Esc out of the table.");
 }
 
 TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {

@@ -7,9 +7,11 @@ import { showError } from "../ui/toast.js";
 const keyOf = ({ category, name }) => `tessaly.rows.${JSON.stringify([category, name])}`;
 
 // The column names once, and each row as its values in their order, null where it has none: thousands of rows from
-// a spreadsheet must fit into the site's share of storage.
+// a spreadsheet must fit into the site's share of storage, and be written at every keystroke.
 function written(rows) {
-    const columns = [...new Set(rows.flatMap((row) => [...row.keys()]))];
+    const names = new Set();
+    for (const row of rows) for (const name of row.keys()) names.add(name);
+    const columns = [...names];
     return JSON.stringify({ columns, rows: rows.map((row) => columns.map((name) => row.get(name) ?? null)) });
 }
 

@@ -48,7 +48,7 @@ function dataSection(schema, table, rows) {
         schema.lists.length > 0
             ? t("A row that only has the grid's columns adds a line to the label above it.")
             : t("One row for each label, and cells can be pasted from a spreadsheet.");
-    const keys = t("Tab goes to the next cell and Enter to the next row, adding one at the end; Esc leaves the table.");
+    const keys = t("Tab goes to the next cell, Enter to the next row or a new one, and Esc out of the table.");
     const header = h(
         "header.view-header",
         {},
