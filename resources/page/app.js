@@ -5,6 +5,7 @@ import { Editor } from "./design/editor.js";
 import { designView } from "./design/view.js";
 import { libraryView } from "./library/view.js";
 import { windowCommand } from "./native/desktop.js";
+import { keptRows } from "./print/kept_rows.js";
 import { printView } from "./print/view.js";
 import { language, switchLanguage, t } from "./texts/texts.js";
 import { ask, cancelTopDialog, isDialogOpen } from "./ui/dialog.js";
@@ -51,7 +52,7 @@ export class App {
 
     async open(place, page = "design") {
         this.editor = await Editor.open(place, () => this.#view.update?.());
-        this.rows = [];
+        this.rows = keptRows(place);
         this.show(page);
     }
 

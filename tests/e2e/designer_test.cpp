@@ -57,6 +57,21 @@ protected:
         Press("confirm");
     }
 
+    // Types the texts, and presses those that name keys. Keys and script reach the page by different roads,
+    // so it waits until the page has had one more, which comes after them.
+    void Type(const std::vector<std::string>& keys) {
+        program.Run(R"(window.typed = false;
+            addEventListener('keydown', function last(event) {
+                if (event.key == 'Control') typed = true, removeEventListener('keydown', last, true);
+            }, true);)");
+        for (const std::string& text : keys) {
+            const bool namesKey = text == "Return" || text.starts_with("shift+");
+            namesKey ? screen.Key(text) : screen.Type(text);
+        }
+        screen.Key("Control_L");
+        program.WaitFor("typed");
+    }
+
     void FromMenu(const std::string& owner, const std::string& action) {
         user.Click(owner + " " + Designer::Action("more"));
         user.Click(".menu " + Designer::Action(action));
@@ -77,6 +92,21 @@ protected:
         program.Run("const cells = new DataTransfer(); cells.setData('text/plain', " + Quoted(cells) + R"();
             document.querySelector('.data-table textarea').dispatchEvent(
                 new ClipboardEvent('paste', {clipboardData: cells, bubbles: true, cancelable: true}));)");
+    }
+
+    // The data table's rows, their cells joined by "|", and the rows by ",".
+    std::string Rows() {
+        return program
+            .Evaluate(
+                "[...document.querySelectorAll('.data-table tbody tr')].map(row => "
+                "[...row.querySelectorAll('textarea')].map(cell => cell.value).join('|')).join()")
+            .asString();
+    }
+
+    void OpenForPrinting(const std::string& label) {
+        user.Click("[data-label='" + label + "']");
+        Press("tab-print");
+        user.Locate(".data-table textarea");
     }
 
     Program program;
@@ -429,6 +459,126 @@ TEST_F(DesignerPage, AsksBeforeClosingWhileItPrintsAndTheProgramStillCloses) {
         close();
         EXPECT_EQ(program.Process().Wait(), 0);
     }
+}
+
+TEST_F(DesignerPage, KeepsALabelsTypedRowsAcrossAReloadTheLibraryAndARestartUntilTheyAreCleared) {
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    user.Enter("tr:nth-child(1) [data-column=order]", "Order 1");
+    Press("add-row");
+    user.Enter("tr:nth-child(2) [data-column=tracking]", "TRACK-002");
+    const std::string typed = "||Order 1||,||||TRACK-002";
+    ASSERT_EQ(Rows(), typed);
+
+    const std::vector<std::function<void()>> leaves{
+        [&] {
+            program.Run("window.old = true");
+            screen.Key("F5");
+            program.WaitFor("!window.old && document.readyState == 'complete'");
+        },
+        [&] { Press("library"); },
+        [&] {
+            program.Quit();
+            program.Start();
+        }};
+    for (const auto& leave : leaves) {
+        leave();
+        OpenForPrinting("Shipping label");
+        EXPECT_EQ(Rows(), typed);
+    }
+
+    // They follow a rename and a move, and go with the label.
+    Press("library");
+    FromMenu("[data-label='Shipping label']", "rename");
+    Name("Parcel");
+    Press("new-category");
+    Name("Shop");
+    user.Click(".sidebar > .list-item");
+    FromMenu("[data-label=Parcel]", "move");
+    Press("confirm");
+    OpenForPrinting("Parcel");
+    EXPECT_EQ(Rows(), typed);
+    Press("library");
+    FromMenu("[data-label=Parcel]", "delete");
+    Press("confirm");
+    user.Click("[data-template='Shipping label']");
+    Name("Parcel");
+    Press("tab-print");
+    EXPECT_EQ(Rows(), "||||");
+
+    user.Enter("[data-column=order]", "Order 3");
+    Press("clear");
+    program.Quit();
+    program.Start();
+    OpenForPrinting("Parcel");
+    EXPECT_EQ(Rows(), "||||");
+}
+
+TEST_F(DesignerPage, SaysOnceWhenRowsAreTooManyToKeepAndGoesOnWithThem) {
+    program.Start();
+    user.StartFrom("Asset tag");
+    Press("to-print");
+    std::string rows;
+    // Beyond what local storage holds for a site.
+    for (int row = 1; row <= 60'000; ++row)
+        rows += "A-" + std::to_string(row) + "\t" + std::string(80, 'x') + "\n";
+    PasteRows(rows);
+    EXPECT_EQ(user.Text(".toast.error"),
+              "There is no room to keep these rows: closing the label loses them.");
+    program.KeepScreenshot("rows_not_kept");
+    user.Click(".toast.error [aria-label=Close]");
+    user.Enter("tr:nth-child(1) [data-column=asset]", "B-1");
+    EXPECT_EQ(program.Evaluate("document.querySelectorAll('.toast.error').length"), 0);
+    EXPECT_THAT(user.Text(".pager"), HasSubstr("of 60000"));
+
+    // Once they fit again, they are kept.
+    Press("clear");
+    user.Enter("[data-column=asset]", "C-1");
+    Press("library");
+    OpenForPrinting("Asset tag");
+    EXPECT_EQ(Rows(), "C-1|");
+}
+
+// As in a spreadsheet: Tab goes right and on to the next row, Enter down to where typing in the row began,
+// and neither leaves the table, so that typing never reaches the settings beside it.
+TEST_F(DesignerPage, MovesThroughTheDataTableByTabAndEnterAsASpreadsheetDoes) {
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    const auto cell = [](int row, int column) {
+        return "tbody tr:nth-child(" + std::to_string(row) + ") td:nth-child(" + std::to_string(column + 1) +
+               ") textarea";
+    };
+    struct Typing {
+        int row, column;
+        std::vector<std::string> keys;
+        std::string rows;
+    };
+    for (const auto& [row, column, keys, rows] : std::vector<Typing>{
+             {1, 1, {"a\tb\tc", "Return", "d\te\tf", "Return", "g"}, "a|b|c||,d|e|f||,g||||"},
+             {1, 2, {"x\ty", "Return", "z"}, "|x|y||,|z|||"},
+             {1, 4, {"w\tT1\tu\tv", "Return", "r"}, "|||w|T1,u|v|||,r||||"},
+             {1, 1, {"1\t2\t3\t4\t5\t6", "shift+Tab", "9", "shift+Tab", "shift+Tab", "8"}, "1|2|8|4|9,6||||"},
+             // A blank last row gets no other, and Shift+Enter still breaks the line.
+             {1, 1, {"\t\t\t\t\t", "Return", "shift+Return", "s"}, "||||\ns"},
+         }) {
+        Press("clear");
+        user.Click(cell(row, column));
+        Type(keys);
+        EXPECT_EQ(Rows(), rows) << keys[0];
+    }
+    EXPECT_EQ(program.Evaluate("document.querySelector('[data-key=copies]').value"), "1");
+    EXPECT_EQ(program.Evaluate("document.activeElement.closest('.data-table') !== null"), true);
+
+    // Escape leaves the table, for the settings beside it.
+    screen.Key("Escape");
+    screen.Key("Tab");
+    EXPECT_EQ(program.Evaluate("document.activeElement.closest('aside') !== null"), true);
+    EXPECT_EQ(user.Text(".heading p"),
+              "One row for each label, and cells can be pasted from a spreadsheet. Tab goes to the next "
+              "cell, Enter "
+              "to the next row or a new one, and Esc out of the table.");
 }
 
 TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {

@@ -4,6 +4,7 @@ import { pack, unpack } from "../model/archive.js";
 import { newLabel } from "../model/label.js";
 import { freeName } from "../model/names.js";
 import * as library from "../native/library.js";
+import { forgetRows, moveRows } from "../print/kept_rows.js";
 import { systemName, t } from "../texts/texts.js";
 import { ask, askToDelete } from "../ui/dialog.js";
 import { base64Of, chooseFiles, download, readDataAddress } from "../ui/files.js";
@@ -41,7 +42,10 @@ export class LibraryActions {
     }
 
     rename(label) {
-        const rename = (name) => library.renameLabel(label, name);
+        const rename = (name) => {
+            library.renameLabel(label, name);
+            moveRows(label, { category: label.category, name });
+        };
         return this.#askNewName(t("Rename label"), label.name, this.#labelNames(label.category), rename);
     }
 
@@ -50,6 +54,7 @@ export class LibraryActions {
         const action = () => {
             if (this.#labelNames(category.read()).includes(label.name)) throw new Error(t("That name is taken."));
             library.moveLabel(label, category.read());
+            moveRows(label, { category: category.read(), name: label.name });
         };
         await ask({ title: t("Move label"), body: category.node, confirm: t("Move"), action });
         this.#refresh();
@@ -57,7 +62,11 @@ export class LibraryActions {
 
     async delete(label) {
         const text = t("“{name}” will be deleted for good.", label);
-        await askToDelete(t("Delete this label?"), text, () => library.deleteLabel(label));
+        const remove = () => {
+            library.deleteLabel(label);
+            forgetRows(label);
+        };
+        await askToDelete(t("Delete this label?"), text, remove);
         this.#refresh();
     }
 
@@ -92,6 +101,7 @@ export class LibraryActions {
     renameCategory(category) {
         return this.#askNewName(t("Rename category"), category.name, this.#categoryNames(), (name) => {
             library.renameCategory(category.name, name);
+            for (const label of category.labels) moveRows(label, { category: name, name: label.name });
             if (this.#app.category === category.name) this.#app.category = name;
         });
     }

@@ -21,6 +21,8 @@ export class DataTable {
     #columns = [];
     #page = 0;
     #showSamples = false;
+    // The cell where typing in a row began, to which Enter goes back in the next.
+    #began = { index: -1, column: 0 };
     #head = h("tr");
     #body = h("tbody");
     #footer = h("footer");
@@ -109,6 +111,7 @@ export class DataTable {
             wrap: "off",
             spellcheck: false,
             onkeydown: (event) => this.#key(event, index, column),
+            onfocus: () => (this.#began = { index, column }),
             onpaste: (event) => this.#paste(event, index, column),
             oninput: () => {
                 row.set(name, input.value);
@@ -126,15 +129,36 @@ export class DataTable {
         this.#changed();
     }
 
-    // Enter goes down, and adds a row at the end. Shift+Enter breaks the line in the cell.
+    // As in a spreadsheet, and Tab and Enter add a row after the last. Neither leaves the table, or typing would go
+    // to the settings beside it; Escape does. Shift+Enter breaks the line in the cell.
     #key(event, index, column) {
-        if (event.isComposing || event.shiftKey) return;
-        const arrow = event.target.rows === 1 && { ArrowUp: -1, ArrowDown: 1 }[event.key];
-        const step = event.key === "Enter" ? 1 : arrow;
-        if (!step) return;
+        if (event.isComposing) return;
+        if (event.key === "Escape") {
+            this.#footer.querySelector("[data-action=add-row]").focus();
+            return;
+        }
+        const destination = this.#destination(event, index, column);
+        if (!destination) return;
         event.preventDefault();
-        if (this.#rows[index + step]) this.focus(index + step, column);
-        else if (event.key === "Enter" && !isBlank(this.#rows[index])) this.#add(column);
+        const [row, to] = destination;
+        const began = this.#began;
+        const adds = row === this.#rows.length && event.key !== "ArrowDown" && !isBlank(this.#rows[index]);
+        if (this.#rows[row]) this.focus(row, to);
+        else if (adds) this.#add(to);
+        if (event.code === "Tab" && row === index) this.#began = began;
+    }
+
+    // As [row, column]. Tab goes on from a row's end to the next row's start, and Enter to where typing began.
+    #destination({ key, code, shiftKey, target }, index, column) {
+        // WebKit gives Shift+Tab no name.
+        if (code === "Tab") key = "Tab";
+        const last = this.#columns.length - 1;
+        if (key === "Tab" && shiftKey) return column > 0 ? [index, column - 1] : [index - 1, last];
+        if (key === "Tab") return column < last ? [index, column + 1] : [index + 1, 0];
+        if (shiftKey) return null;
+        if (key === "Enter") return [index + 1, this.#began.index === index ? this.#began.column : column];
+        const arrow = target.rows === 1 && { ArrowUp: -1, ArrowDown: 1 }[key];
+        return arrow ? [index + arrow, column] : null;
     }
 
     // Cells copied from a spreadsheet spread over the table.

@@ -13,6 +13,7 @@ import { button, checkbox, dropdown, emptyState, field, iconButton, notice } fro
 import { DataTable, refusingBarcode } from "./data_table.js";
 import { chooseFillsBlanks, fillsBlanks } from "./choices.js";
 import { runPrint } from "./job.js";
+import { keepRows } from "./kept_rows.js";
 
 const kMaxCopies = 999;
 
@@ -61,11 +62,12 @@ function dataSection(schema, table, rows) {
     const hint =
         schema.lists.length > 0
             ? t("A row that only has the grid's columns adds a line to the label above it.")
-            : t("One row for each label. Enter adds a row, and cells can be pasted from a spreadsheet.");
+            : t("One row for each label, and cells can be pasted from a spreadsheet.");
+    const keys = t("Tab goes to the next cell, Enter to the next row or a new one, and Esc out of the table.");
     const header = h(
         "header.view-header",
         {},
-        h("div.heading", {}, h("h1", {}, t("Print data")), h("p", {}, hint)),
+        h("div.heading", {}, h("h1", {}, t("Print data")), h("p", {}, hint, " ", keys)),
         button({ id: "clear", glyph: "trash", label: t("Clear"), onclick: () => table.replaceRows([]) }),
         button({ id: "excel", glyph: "table", label: t("From Excel"), onclick: fetchRows }),
     );
@@ -111,6 +113,7 @@ export function printView(app) {
     const table = new DataTable(app.rows, schema, (grouped) => {
         labels = grouped;
         summarize();
+        keepRows(editor.place, app.rows);
     });
     table.showSamples(fillsBlanks());
 

@@ -246,8 +246,10 @@ export const kChinese = {
 
     // The print view
     "Print data": "打印数据",
-    "One row for each label. Enter adds a row, and cells can be pasted from a spreadsheet.":
-        "每行打印一个标签。按回车添加一行，也可从电子表格粘贴。",
+    "One row for each label, and cells can be pasted from a spreadsheet.": "每行打印一个标签，也可从电子表格粘贴。",
+    "Tab goes to the next cell, Enter to the next row or a new one, and Esc out of the table.":
+        "Tab 移到下一格，回车移到下一行或新增一行，Esc 离开表格。",
+    "There is no room to keep these rows: closing the label loses them.": "没有空间保存这些行：关闭标签后它们将丢失。",
     "A row that only has the grid's columns adds a line to the label above it.":
         "只填写明细列的行，会作为明细并入上一个标签。",
     "This label is the same every time": "此标签的内容是固定的",
