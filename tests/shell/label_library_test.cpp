@@ -74,6 +74,22 @@ TEST_F(Library, ALabelKeepsItsBytesAndItsThumbnailThroughItsLife) {
     EXPECT_FALSE(test::Scan(*thumbnail).empty());
 }
 
+// A thumbnail that outlives its design would show a label that is no longer there.
+TEST_F(Library, ALabelThatCannotBeDrawnKeepsNoOlderThumbnail) {
+    const std::string label(platform::AsText(test::MakeLabelArchive(test::ShippingLabel())));
+    m_library.NewClass(u"c");
+    ASSERT_EQ(Said(Save(u"c", u"saved over", label)), "0 c/saved over");
+    ASSERT_TRUE(m_library.ReadLabelThumbnail(User, u"c/saved over"));
+    WriteFile(m_user / "c/imported.kdwx.png", "left by a label that was deleted by hand");
+
+    EXPECT_EQ(Said(Save(u"c", u"saved over", "not a label")), "0 c/saved over");
+    EXPECT_EQ(Said(Save(u"c", u"imported", "not a label", SaveMode::Import)), "0 c/imported");
+    for (const char16_t* name : {u"c/saved over", u"c/imported"}) {
+        EXPECT_FALSE(m_library.ReadLabelThumbnail(User, name)) << platform::ToUtf8(name);
+    }
+    EXPECT_EQ(Snapshot().size(), 5u) << "three folders and two archives";
+}
+
 TEST_F(Library, ListsEveryLabelInPinyinOrderWithItsTimeInUtc) {
     const test::ScopedVariable zone("TZ", "CST-8");
     tzset();
