@@ -156,6 +156,13 @@ BridgeResult LabelLibrary::DeleteLabel(Name category, Name label) const {
     return BridgeResult::Success();
 }
 
+void LabelLibrary::RemoveAbandonedTemporaries() const {
+    const platform::Descriptor root = platform::OpenFolder(Root());
+    for (const auto& category : platform::ListFolder(root, EntryKind::Folder, [](auto) { return true; })) {
+        platform::RemoveAbandonedTemporaries(platform::OpenFolder(root, category.name));
+    }
+}
+
 fs::path LabelLibrary::Root(LabelTree tree) const {
     return m_filesFolder / (tree == LabelTree::User ? "UserLabels" : "SysLabels");
 }

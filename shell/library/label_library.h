@@ -50,6 +50,9 @@ public:
                            Name newLabel) const;
     BridgeResult DeleteLabel(Name category, Name label) const;
 
+    // What saves that were killed left in every category. A save does the same in its own.
+    void RemoveAbandonedTemporaries() const;
+
 private:
     std::filesystem::path Root(LabelTree tree = LabelTree::User) const;
     std::filesystem::path Folder(Name category, LabelTree tree = LabelTree::User) const;

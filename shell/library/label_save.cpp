@@ -39,6 +39,7 @@ BridgeResult LabelLibrary::SaveLabel(SaveMode mode, Name category, Name label, s
 
     const bool isImport = mode == SaveMode::Import;
     const platform::Descriptor folder = OpenCategory(category);
+    platform::RemoveAbandonedTemporaries(folder);
     const auto isTaken = [&] { return isImport && platform::KindOf(folder, ArchiveName(label)); };
     if (isTaken()) return BridgeResult::Failure(u"标签名称重复！");
 
