@@ -38,7 +38,8 @@ bool IsTemporaryName(std::string_view name) {
 bool StillNames(const Descriptor& folder, const fs::path& name, const Descriptor& file) {
     struct stat named, opened;
     return fstatat(folder.Number(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           fstat(file.Number(), &opened) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+           fstat(file.Number(), &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
 }
 
 // A new temporary, locked. Between its creation and its lock, another process may find it free and take it
@@ -96,9 +97,7 @@ bool Rename(const Descriptor& fromFolder, const fs::path& from, const Descriptor
 PendingFile::PendingFile(const fs::path& target) : PendingFile(FolderOf(target), target.filename()) {}
 
 PendingFile::PendingFile(Descriptor folder, fs::path name)
-    : m_folder(std::move(folder)),
-      m_name(std::move(name)),
-      m_file(CreateTemporary(m_folder, m_temporary)) {}
+    : m_folder(std::move(folder)), m_name(std::move(name)), m_file(CreateTemporary(m_folder, m_temporary)) {}
 
 PendingFile::~PendingFile() {
     if (m_folder) unlinkat(m_folder.Number(), m_temporary.c_str(), 0);

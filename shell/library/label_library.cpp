@@ -158,7 +158,8 @@ BridgeResult LabelLibrary::DeleteLabel(Name category, Name label) const {
 
 void LabelLibrary::RemoveAbandonedTemporaries() const {
     const platform::Descriptor root = platform::OpenFolder(Root());
-    for (const auto& category : platform::ListFolder(root, EntryKind::Folder, [](auto) { return true; })) {
+    const auto isCategory = [](std::string_view name) { return !name.starts_with('.'); };
+    for (const auto& category : platform::ListFolder(root, EntryKind::Folder, isCategory)) {
         platform::RemoveAbandonedTemporaries(platform::OpenFolder(root, category.name));
     }
 }

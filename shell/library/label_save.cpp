@@ -58,6 +58,7 @@ BridgeResult LabelLibrary::SaveLabel(SaveMode mode, Name category, Name label, s
     }
     // A rename into a folder that already holds the name asks for no room; should it fail all the same, or
     // should the label not be drawn, it is better without a thumbnail than with another design's.
-    if (!thumbnail || !thumbnail->Commit(IfExists::Replace)) platform::RemoveFile(folder, ThumbnailName(label));
+    if (!thumbnail || !thumbnail->Commit(IfExists::Replace))
+        platform::RemoveFile(folder, ThumbnailName(label));
     return {0, std::u16string(category).append(u"/").append(label)};
 }
