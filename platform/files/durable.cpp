@@ -1,15 +1,18 @@
 #include "platform/files/durable.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "platform/base/random.h"
+#include "platform/files/listing.h"
 
 namespace platform {
 namespace {
@@ -19,6 +22,40 @@ namespace fs = std::filesystem;
 // Not made from the target's name, which may already be as long as a name can be.
 std::string TemporaryName() {
     return "." + std::to_string(getpid()) + "-" + std::to_string(RandomBelow(1'000'000'000)) + ".tmp";
+}
+
+bool IsTemporaryName(std::string_view name) {
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!name.starts_with('.') || !name.ends_with(".tmp")) return false;
+    const std::string_view numbers = name.substr(1, name.size() - 5);
+    const std::size_t dash = numbers.find('-');
+    return dash != numbers.npos && isNumber(numbers.substr(0, dash)) && isNumber(numbers.substr(dash + 1));
+}
+
+// Whether the name in the folder still stands for the open file.
+bool StillNames(const Descriptor& folder, const fs::path& name, const Descriptor& file) {
+    struct stat named, opened;
+    return fstatat(folder.Number(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           fstat(file.Number(), &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+// A new temporary, locked. Between its creation and its lock, another process may find it free and take it
+// for abandoned; then it is made again.
+Descriptor CreateTemporary(const Descriptor& folder, fs::path& name) {
+    constexpr int kAttempts = 8;  // Each loses only to a clean-up that ran in that very instant.
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        name = TemporaryName();
+        Descriptor file(folder, name, O_WRONLY | O_CREAT | O_EXCL);
+        if (!file) break;
+        // A file system without locks keeps every temporary, which is safe.
+        TEMP_FAILURE_RETRY(flock(file.Number(), LOCK_EX));
+        if (StillNames(folder, name, file)) return file;
+    }
+    name.clear();  // Never another's, for the destructor to remove.
+    return {};
 }
 
 Descriptor FolderOf(const fs::path& path) {
@@ -60,10 +97,7 @@ bool Rename(const Descriptor& fromFolder, const fs::path& from, const Descriptor
 PendingFile::PendingFile(const fs::path& target) : PendingFile(FolderOf(target), target.filename()) {}
 
 PendingFile::PendingFile(Descriptor folder, fs::path name)
-    : m_folder(std::move(folder)),
-      m_name(std::move(name)),
-      m_temporary(TemporaryName()),
-      m_file(m_folder, m_temporary, O_WRONLY | O_CREAT | O_EXCL) {}
+    : m_folder(std::move(folder)), m_name(std::move(name)), m_file(CreateTemporary(m_folder, m_temporary)) {}
 
 PendingFile::~PendingFile() {
     if (m_folder) unlinkat(m_folder.Number(), m_temporary.c_str(), 0);
@@ -87,8 +121,18 @@ bool PendingFile::Commit(IfExists ifExists) {
         fchmod(m_file.Number(), old.st_mode & ACCESSPERMS);
     }
     if (!Sync()) return false;
-    m_file = {};
+    // Closed only after the rename: without its lock, the temporary would count as abandoned.
+    const Descriptor file = std::move(m_file);
     return Rename(m_folder, m_temporary, m_folder, m_name, ifExists);
+}
+
+void RemoveAbandonedTemporaries(const Descriptor& folder) {
+    for (const FolderEntry& entry : ListFolder(folder, EntryKind::File, IsTemporaryName)) {
+        const Descriptor file(folder, entry.name, O_RDONLY | O_NONBLOCK);
+        if (file && flock(file.Number(), LOCK_EX | LOCK_NB) == 0 && StillNames(folder, entry.name, file)) {
+            unlinkat(folder.Number(), entry.name.c_str(), 0);
+        }
+    }
 }
 
 bool WriteFileDurably(const fs::path& path, ByteView bytes, IfExists ifExists) {

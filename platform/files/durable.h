@@ -34,6 +34,10 @@ private:
     Descriptor m_file;
 };
 
+// Removes what writers that died left in the folder. A writer holds a lock on its hidden file for as long
+// as it lives, so that of a program that runs, whichever it is, always stays.
+void RemoveAbandonedTemporaries(const Descriptor& folder);
+
 bool WriteFileDurably(const std::filesystem::path& path, ByteView bytes, IfExists ifExists);
 
 // These fail when the target exists, even if it appears in the last instant. A name in a folder that is

@@ -156,6 +156,14 @@ BridgeResult LabelLibrary::DeleteLabel(Name category, Name label) const {
     return BridgeResult::Success();
 }
 
+void LabelLibrary::RemoveAbandonedTemporaries() const {
+    const platform::Descriptor root = platform::OpenFolder(Root());
+    const auto isCategory = [](std::string_view name) { return !name.starts_with('.'); };
+    for (const auto& category : platform::ListFolder(root, EntryKind::Folder, isCategory)) {
+        platform::RemoveAbandonedTemporaries(platform::OpenFolder(root, category.name));
+    }
+}
+
 fs::path LabelLibrary::Root(LabelTree tree) const {
     return m_filesFolder / (tree == LabelTree::User ? "UserLabels" : "SysLabels");
 }

@@ -21,8 +21,9 @@ enum class SaveMode { Save, Import };
 // The labels on disk: a folder for each category (a "class", to the page), and in it an archive and a
 // thumbnail for each label. It keeps nothing in memory and takes no lock, so several processes may work on
 // the same folders. Trouble with a thumbnail never fails an operation, but a save whose thumbnail cannot be
-// written is not made. A symbolic link in a tree is no category, label or thumbnail: nothing outside the
-// tree's folder is read, written or moved through one.
+// written is not made, and a label saved in a form that cannot be drawn keeps no older thumbnail. A
+// symbolic link in a tree is no category, label or thumbnail: nothing outside the tree's folder is read,
+// written or moved through one.
 class LabelLibrary {
 public:
     using Name = std::u16string_view;
@@ -48,6 +49,9 @@ public:
     BridgeResult CopyLabel(LabelTree tree, Name category, Name label, Name targetCategory,
                            Name newLabel) const;
     BridgeResult DeleteLabel(Name category, Name label) const;
+
+    // What saves that were killed left in every category. A save does the same in its own.
+    void RemoveAbandonedTemporaries() const;
 
 private:
     std::filesystem::path Root(LabelTree tree = LabelTree::User) const;

@@ -39,6 +39,7 @@ BridgeResult LabelLibrary::SaveLabel(SaveMode mode, Name category, Name label, s
 
     const bool isImport = mode == SaveMode::Import;
     const platform::Descriptor folder = OpenCategory(category);
+    platform::RemoveAbandonedTemporaries(folder);
     const auto isTaken = [&] { return isImport && platform::KindOf(folder, ArchiveName(label)); };
     if (isTaken()) return BridgeResult::Failure(u"标签名称重复！");
 
@@ -55,9 +56,9 @@ BridgeResult LabelLibrary::SaveLabel(SaveMode mode, Name category, Name label, s
         !archive.Commit(isImport ? IfExists::Fail : IfExists::Replace)) {
         return BridgeResult::Failure(isTaken() ? u"标签名称重复！" : u"保存标签出错！");
     }
-    // A rename into a folder that already holds the name asks for no room; should it fail all the same,
-    // the label is better without a thumbnail than with another's.
-    if (thumbnail && !thumbnail->Commit(IfExists::Replace))
+    // A rename into a folder that already holds the name asks for no room; should it fail all the same, or
+    // should the label not be drawn, it is better without a thumbnail than with another design's.
+    if (!thumbnail || !thumbnail->Commit(IfExists::Replace))
         platform::RemoveFile(folder, ThumbnailName(label));
     return {0, std::u16string(category).append(u"/").append(label)};
 }

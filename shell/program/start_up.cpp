@@ -9,6 +9,7 @@ void CTessalyApp::InitInstance(std::span<char* const> parameters) {
         ShowMessage(u"应用程序已经运行!");
         return;
     }
+    m_library.RemoveAbandonedTemporaries();
     m_settings = ReadSettings(m_szAppFolder / "Tessaly.ini");
     for (const char* parameter : parameters) m_cmdInfo.ParseParam(parameter);
     PublishResources();

@@ -30,12 +30,21 @@ std::string KindOf(const Record& record) {
     return kind;
 }
 
+// A browser that has closed waits for nothing.
+template <typename Record>
+bool IsAwaited(const Record& record) {
+    if constexpr (requires { record.browser.Id(); }) return record.browser.Id() != 0;
+    return true;
+}
+
 }  // namespace
 
 template <typename Record>
 void CTessalyDlg::ReceiveInTurn(void (CTessalyDlg::*handler)(const Record&)) {
     Bind(WindowMessage<Record>::kType, [=, this](WindowMessage<Record>& event) {
-        m_dialogs.Show(KindOf(event.record), std::bind_front(handler, this, event.record));
+        m_dialogs.Show(KindOf(event.record), [=, this, record = event.record] {
+            if (IsAwaited(record)) (this->*handler)(record);
+        });
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/archive/zip_reader.h"
 #include "platform/graphics/picture_decoder.h"
+#include "tests/e2e/page_helpers.h"
 #include "tests/support/ink_box.h"
 #include "tests/support/label_archive.h"
 #include "tests/support/printed_pages.h"
@@ -232,6 +233,21 @@ TEST_F(DesignerPage, KeepsAForeignLabelIntactAndSaysWhenItCannotSaveOrPrint) {
     Press("print");
     EXPECT_EQ(user.Text(".report"), "The label has nothing to print. (code -1)Nothing was printed.");
     EXPECT_EQ(program.Evaluate("'hacked' in window"), false);
+}
+
+// A card never shows a design that its label has lost.
+TEST_F(DesignerPage, ALabelSavedInAFormThatCannotBeDrawnShowsTheStandInOnItsCard) {
+    program.Start();
+    AddPageHelpers(program);
+    program.Run(R"(call('NewClass', 'c');
+        await ask('SaveLabel', 'c', 'a', label);
+        await ask('SaveLabel', 'c', 'a', btoa('not a label'));)");
+    program.Trigger("location.reload()");
+    const std::string picture = "document.querySelector('[data-label=a] img')";
+    program.WaitFor(picture + "?.complete && " + picture + ".naturalWidth");
+    program.KeepScreenshot("card-of-a-label-that-cannot-be-drawn");
+    EXPECT_EQ(program.Evaluate("[" + picture + ".naturalWidth, " + picture + ".naturalHeight]"),
+              JsonOf("[486, 566]"));
 }
 
 TEST_F(DesignerPage, ManagesTheLibraryAndRemembersItsLanguage) {

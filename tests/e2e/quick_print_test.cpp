@@ -245,6 +245,32 @@ TEST_F(QuickPrint, EachBrowserIsAnsweredInTurnAndOnlyItself) {
               R"(["popup",0,"[{\"popup\":\"\"}]"],["popup colour","popup","#00FF00"]])");
 }
 
+TEST_F(QuickPrint, APopupThatClosesWhileItsDialogsWaitGetsNoneOfThem) {
+    Start();
+    m_program.Run("window.popup = open(location.href);");
+    m_program.WaitFor("popup.document.readyState == 'complete' && popup.QZD_ColorPicker");
+    m_program.Run("popup.document.title = 'popup';");
+    const Desktop::Window popup = m_screen.WaitForWindow("popup");
+    Open("main");
+    m_program.Run(R"(popup.QZD_ImportExcel('', '', 'popup', () => answers.push('popup'));
+        popup.QZD_ColorPicker('popup', '#00ff00', () => answers.push('popup colour'));
+        popup.close();)");
+    m_screen.WaitUntilGone(popup);
+
+    ClickCell('A', 2);
+    Press(kOne);
+    m_screen.WaitUntilGone(m_tool);
+    m_program.Run("QZD_ColorPicker('main', '#0000ff', (...answer) => answers.push(answer));");
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return !m_screen.Windows("颜色").empty() || !m_screen.Windows(kTitle).empty(); }));
+    m_program.KeepScreenshot("after-the-popup-closed");
+    ASSERT_TRUE(m_screen.Windows(kTitle).empty()) << "the popup's tool";
+    m_screen.Dismiss(m_screen.WaitAndActivate("颜色"), "Return");
+    m_program.WaitFor("answers.length == 2");
+    EXPECT_EQ(m_program.Evaluate("JSON.stringify(answers)").asString(),
+              R"([[0,"[{\"main\":\"\"}]"],["main","#0000FF"]])");
+}
+
 TEST_F(QuickPrint, AMissingLibraryIsReportedWhenAskedFor) {
     ASSERT_TRUE(std::filesystem::remove(m_program.Folder() / "Quillet.so"));
     Start();

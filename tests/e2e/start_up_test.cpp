@@ -25,9 +25,12 @@ TEST(StartUp, AllowsOneInstanceAndForgetsAKilledOne) {
     const int fonts = program.Evaluate(countFonts).asInt();
     EXPECT_GT(fonts, 0);
 
+    const fs::path halfSaved = program.Folder() / "Files/UserLabels/c/.4242-17.tmp";
+    test::WriteFile(halfSaved, "what a save that was killed leaves");
     program.Process().Signal(SIGKILL);
     program.Launch("-" + program.TestPage());
     EXPECT_EQ(program.Evaluate(countFonts), fonts);
+    EXPECT_FALSE(fs::exists(halfSaved));
 }
 
 TEST(StartUp, GoesOnWithoutTheResourceLibraryAndCanStillBeClosed) {

@@ -1,6 +1,8 @@
 #include "shell/library/label_library.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <barrier>
@@ -8,6 +10,7 @@
 #include <thread>
 
 #include "paths/strings/base64.h"
+#include "platform/files/durable.h"
 #include "platform/graphics/picture_decoder.h"
 #include "tests/shell/library_fixture.h"
 #include "tests/shell/small_disk.h"
@@ -72,6 +75,22 @@ TEST_F(Library, ALabelKeepsItsBytesAndItsThumbnailThroughItsLife) {
     ASSERT_TRUE(thumbnail);
     test::KeepPicture(*thumbnail, "thumbnail");
     EXPECT_FALSE(test::Scan(*thumbnail).empty());
+}
+
+// A thumbnail that outlives its design would show a label that is no longer there.
+TEST_F(Library, ALabelThatCannotBeDrawnKeepsNoOlderThumbnail) {
+    const std::string label(platform::AsText(test::MakeLabelArchive(test::ShippingLabel())));
+    m_library.NewClass(u"c");
+    ASSERT_EQ(Said(Save(u"c", u"saved over", label)), "0 c/saved over");
+    ASSERT_TRUE(m_library.ReadLabelThumbnail(User, u"c/saved over"));
+    WriteFile(m_user / "c/imported.kdwx.png", "left by a label that was deleted by hand");
+
+    EXPECT_EQ(Said(Save(u"c", u"saved over", "not a label")), "0 c/saved over");
+    EXPECT_EQ(Said(Save(u"c", u"imported", "not a label", SaveMode::Import)), "0 c/imported");
+    for (const char16_t* name : {u"c/saved over", u"c/imported"}) {
+        EXPECT_FALSE(m_library.ReadLabelThumbnail(User, name)) << platform::ToUtf8(name);
+    }
+    EXPECT_EQ(Snapshot().size(), 5u) << "three folders and two archives";
 }
 
 TEST_F(Library, ListsEveryLabelInPinyinOrderWithItsTimeInUtc) {
@@ -196,6 +215,75 @@ TEST_F(Library, AFullDiskOrAKillInMidSaveLosesNothing) {
     m_library.DeleteLabel(u"c", u"a");
     m_library.DeleteLabel(u"c", u"big");
     EXPECT_EQ(Said(m_library.DeleteClass(u"c")), "0 成功");
+}
+
+// A process in the middle of writing a label into a folder, until it is killed.
+class Writer {
+public:
+    explicit Writer(const fs::path& folder) {
+        int ready[2];
+        if (pipe(ready) != 0) throw std::runtime_error("no pipe");
+        m_id = fork();
+        if (m_id == 0) {
+            platform::PendingFile file(folder / "being written.kdwx");
+            if (file.Append(platform::AsBytes("half a label")) && write(ready[1], "", 1) == 1) pause();
+            std::_Exit(1);
+        }
+        close(ready[1]);
+        char started;
+        const bool isWriting = read(ready[0], &started, 1) == 1;
+        close(ready[0]);
+        if (!isWriting) throw std::runtime_error("the writer did not start");
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() { Kill(); }
+
+    void Kill() {
+        if (m_id <= 0) return;
+        kill(m_id, SIGKILL);
+        waitpid(m_id, nullptr, 0);
+        m_id = -1;
+    }
+
+private:
+    pid_t m_id = -1;
+};
+
+// Each save that is killed leaves a hidden file the size of its label, which must not pile up; but the file
+// of a writer that still runs is its work.
+TEST_F(Library, TheTemporariesOfKilledSavesGoAndThoseOfRunningOnesStay) {
+    m_library.NewClass(u"c");
+    m_library.NewClass(u"d");
+    const auto killedInMidSave = [&](std::u16string_view category) {
+        const rlimit small = {4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        Save(category, u"a", std::string(100'000, 'x'));
+        std::_Exit(0);
+    };
+    const auto hidden = [&](const char* category) {
+        std::vector<std::uintmax_t> sizes;
+        for (const auto& entry : fs::directory_iterator(m_user / category)) {
+            if (entry.path().filename().string().starts_with('.')) sizes.push_back(entry.file_size());
+        }
+        return sizes;
+    };
+    for (const char16_t* category : {u"c", u"d"}) {
+        EXPECT_EXIT(killedInMidSave(category), testing::KilledBySignal(SIGKILL), "");
+    }
+    Writer running(m_user / "c");
+    ASSERT_THAT(hidden("c"), testing::UnorderedElementsAre(4096, 12));
+
+    EXPECT_EQ(Said(Save(u"c", u"b")), "0 c/b");
+    EXPECT_THAT(hidden("c"), ElementsAre(12)) << "the running writer's";
+    EXPECT_THAT(hidden("d"), ElementsAre(4096)) << "no save went there";
+
+    running.Kill();
+    m_library.RemoveAbandonedTemporaries();  // as the program does when it starts
+    EXPECT_THAT(hidden("c"), testing::IsEmpty());
+    EXPECT_THAT(hidden("d"), testing::IsEmpty());
+    EXPECT_EQ(Column(m_library.GetLabels(User).data[0]["labels"], "name"), std::vector<std::string>{"b"});
 }
 
 // A save makes an archive and a thumbnail. Whatever room the disk has, both are new, or the answer is
