@@ -73,13 +73,13 @@ IncomingFile PrepareXlsx(ByteView file) {
     if (LacksASheetOrItsStyles(*zip)) return {};
 
     XlsxHoldings holdings;
-    bool holdsTooMuch = false;
+    WorkbookResult refusal = WorkbookResult::Done;
     auto copy = Repack(*zip, Packing::Stored, [&](const std::string& name, Bytes& part) {
-        holdsTooMuch = !holdings.Add(AsText(part));
+        refusal = holdings.Add(AsText(part));
         if (name.ends_with("/styles.xml")) DefineBuiltinFormats(part);
-        return !holdsTooMuch;
+        return refusal == WorkbookResult::Done;
     });
-    if (holdsTooMuch) return {nullptr, WorkbookResult::TooLarge};
+    if (refusal != WorkbookResult::Done) return {nullptr, refusal};
     const auto activeTab = ValuesOf(*zip, "xl/workbook.xml", "activeTab");
     return {.copy = std::move(copy), .activeSheet = activeTab.empty() ? -1 : std::atoi(activeTab[0].c_str())};
 }

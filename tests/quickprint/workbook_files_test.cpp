@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
 
+#include "platform/base/thread_time.h"
 #include "platform/spreadsheet/workbook.h"
 #include "tests/support/files.h"
 #include "tests/support/workbooks.h"
@@ -10,6 +12,13 @@ namespace {
 
 using platform::Workbook;
 using enum platform::WorkbookResult;
+
+// Sanitizers multiply the time.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kTimesAreReal = false;
+#else
+constexpr bool kTimesAreReal = true;
+#endif
 
 class WorkbookFile : public testing::TestWithParam<const char*> {
 protected:
@@ -258,6 +267,53 @@ TEST(WorkbookFiles, AreRefusedPastWhatASheetHolds) {
         EXPECT_EQ(workbook.Load(file), shown.empty() ? TooLarge : Done) << name;
         EXPECT_EQ(workbook.DisplayText({0, 0}), shown.empty() ? "kept" : "name") << name;
         EXPECT_EQ(workbook.DisplayText({1, 0}), shown) << name;
+    }
+}
+
+// The engine drops a cell that holds something but has no reference, warning about each one: over a whole
+// sheet of them, for minutes of processor time. Those that hold nothing it passes over.
+TEST(WorkbookFiles, AreRefusedAtOnceWithCellsOutOfPlace) {
+    const test::TempFolder folder;
+    const auto sound = folder / "sound.xlsx";
+    Workbook exported;
+    exported.SetText({0, 0}, "name");
+    exported.SetText({1, 0}, "Nut");
+    ASSERT_EQ(exported.Save(sound), Done);
+    // Of processor time, which a busy machine does not add to. The engine took 160 s over the ten million.
+    constexpr double kMaxSeconds = 20;
+
+    // With the file's own, below the limit on cells. The engine reads them in some 20 s when they have
+    // their references.
+    std::string thousandValues = "<row>";
+    for (int column = 0; column < 1000; ++column) thousandValues += "<c t='n'><v>1</v></c>";
+    thousandValues += "</row>";
+    const struct {
+        const char* name;
+        std::string cells;
+        std::uint32_t repeats;
+        platform::WorkbookResult result;
+    } cases[] = {
+        {"a value", "<row><c><v>1</v></c></row>", 1, Damaged},
+        {"a formula", "<row><c><f>1+1</f></c></row>", 1, Damaged},
+        {"a text of its own", "<row><c t='inlineStr'><is><t>x</t></is></c></row>", 1, Damaged},
+        {"a value after a placed cell", "<row r='9'><c r='A9'><v>1</v></c><c><v>2</v></c></row>", 1, Damaged},
+        {"ten million values", thousandValues, 9'999, Damaged},
+        {"nothing", "<row r='9'><c/><c s='0'></c><c t='n'/><c r='D9'><v>4</v></c></row>", 1, Done},
+        {"a reference after other attributes", "<row r='9'><c t='n' x='a>b' r = 'B9'><v>7</v></c></row>", 1,
+         Done},
+    };
+    for (const auto& [name, cells, repeats, result] : cases) {
+        const auto file = folder / (std::string(name) + ".xlsx");
+        test::WriteInflatingWorkbook(file, sound, "xl/worksheets/sheet1.xml", "</sheetData>", cells, repeats);
+        Workbook workbook;
+        workbook.SetText({0, 0}, "kept");
+        const auto start = platform::ThreadTime();
+        EXPECT_EQ(workbook.Load(file), result) << name;
+        const std::chrono::duration<double> took = platform::ThreadTime() - start;
+        if (kTimesAreReal) {
+            EXPECT_LT(took.count(), kMaxSeconds) << name;
+        }
+        EXPECT_EQ(workbook.DisplayText({0, 0}), result == Done ? "name" : "kept") << name;
     }
 }
 
