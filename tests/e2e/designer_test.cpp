@@ -389,16 +389,41 @@ TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
     Press("new");
     Press("confirm");
     const fs::path label = user.LabelFile("My labels", "Untitled");
+    // As high as a label may be, so that a drag can go past the largest font.
+    user.Edit([&] { user.Enter(Designer::Field("height"), "1000"), screen.Key("Tab"); });
     user.Edit([&] { user.Click("[data-tool=text]"); });
-    for (const auto& [typed, shown, stored, word] :
-         {std::tuple{"9999", "1000", 100000, "Set to 1000 mm: the range is 0.5 mm to 1000 mm."},
-          {"-5", "0.5", 50, "Set to 0.5 mm: the range is 0.5 mm to 1000 mm."}}) {
-        user.Edit([&] { user.Enter(Designer::Field("fontSize"), typed), screen.Key("Tab"); });
+    const std::string fontSize = "document.querySelector('[data-key=fontSize] input').value";
+    const std::string lastWord = "document.querySelector('.toast:last-child')";
+    for (const auto& [typed, shown, stored, word, look] :
+         {std::tuple{"9999", "1000", 100000, "Set to 1000 mm: the range is 0.5 mm to 1000 mm.", "notice"},
+          {"-5", "0.5", 50, "Set to 0.5 mm: the range is 0.5 mm to 1000 mm.", "notice"},
+          {"abc", "0.5", 50, "“abc” is not a number; the value stays 0.5 mm.", "warning"},
+          {" ", "0.5", 50, "A number is needed; the value stays 0.5 mm.", "warning"}}) {
+        const auto type = [&] { user.Enter(Designer::Field("fontSize"), typed), screen.Key("Tab"); };
+        if (ElementsIn(label)[0]["fontSize"] != stored)
+            user.Edit(type);
+        else
+            type();
+        program.WaitFor(fontSize + " == " + Quoted(shown));
         EXPECT_EQ(user.Text(".toast:last-child"), word);
-        EXPECT_EQ(program.Evaluate("document.querySelector('[data-key=fontSize] input').value"), shown);
+        EXPECT_EQ(program.Evaluate(lastWord + ".className"), std::string("toast ") + look) << typed;
         EXPECT_EQ(ElementsIn(label)[0]["fontSize"], stored);
-        program.KeepScreenshot(std::string("size_limited_") + shown);
+        program.KeepScreenshot(std::string("size_limited_") + look + "_" + shown);
     }
+
+    // A handle's drag holds the line where typing would, and says so as typing does.
+    user.Edit([&] { user.Enter(Designer::Field("fontSize"), "900"), screen.Key("Tab"); });
+    user.Edit([&] { user.Enter(Designer::Field("y"), "0"), screen.Key("Tab"); });
+    for (int step = 0; step < 3; ++step) Press("minus");
+    const Desktop::Point handle = user.Locate(".selection .handle:nth-child(3)");
+    const Desktop::Rect window = screen.Geometry(program.MainWindow());
+    user.Edit([&] { screen.Drag(handle, {handle.x, window.y + window.height - 4}); });
+    EXPECT_EQ(ElementsIn(label)[0]["fontSize"], 100000);
+    EXPECT_EQ(ElementsIn(label)[0]["height"], 100000);
+    EXPECT_EQ(user.Text(".toast:last-child"), "Set to 1000 mm: the range is 0.5 mm to 1000 mm.");
+    EXPECT_EQ(program.Evaluate(lastWord + ".className"), "toast notice");
+    EXPECT_EQ(program.Evaluate(fontSize), "1000");
+    program.KeepScreenshot("size_limited_by_a_drag");
 }
 
 // Whether the user can get at every control of the page: shown, inside the window, and not cut off by a box
