@@ -424,6 +424,15 @@ TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
     EXPECT_EQ(program.Evaluate(lastWord + ".className"), "toast notice");
     EXPECT_EQ(program.Evaluate(fontSize), "1000");
     program.KeepScreenshot("size_limited_by_a_drag");
+
+    user.Edit([&] { user.Click("[data-tool=table]"); });
+    const std::string heights =
+        program.Evaluate("document.querySelector('[data-key=rows] input').value").asString();
+    user.Enter(Designer::Field("rows"), "5, abc");
+    screen.Key("Tab");
+    program.WaitFor("document.querySelector('[data-key=rows] input').value == " + Quoted(heights));
+    EXPECT_EQ(user.Text(".toast:last-child"),
+              "“5, abc” is not a list of lengths from 0 to 10000 mm; the value stays " + heights + " mm.");
 }
 
 // Whether the user can get at every control of the page: shown, inside the window, and not cut off by a box

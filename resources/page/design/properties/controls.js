@@ -63,9 +63,12 @@ function numberControl(row, change) {
 function lengths(row, change) {
     const read = (text) => {
         const sizes = text.split(/[\s,;，]+/).filter(Boolean).map(Number);
-        return sizes.length > 0 && sizes.every((mm) => mm >= 0 && mm <= row.max) ? sizes.map(fromMm) : null;
+        if (sizes.length > 0 && sizes.every((mm) => mm >= 0 && mm <= row.max)) return sizes.map(fromMm);
+        const values = { text: text.trim(), max: row.max, value: showing() };
+        showWarning(t("“{text}” is not a list of lengths from 0 to {max} mm; the value stays {value} mm.", values));
+        return null;
     };
-    const { input, show } = parsedInput(change, read, (sizes) => sizes.map(toMm).join(", "));
+    const { input, show, showing } = parsedInput(change, read, (sizes) => sizes.map(toMm).join(", "));
     return { node: withUnit(input, "mm"), show };
 }
 
