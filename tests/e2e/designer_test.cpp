@@ -485,9 +485,15 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
     const Json::Value inside = program.Evaluate("[innerWidth, innerHeight]");
     const std::string size = inside[0].asString() + "x" + inside[1].asString();
     std::string rows;
-    // Enough to print for a while.
-    for (int row = 1; row <= 300; ++row)
-        rows += "Amelia Chen\tLane " + std::to_string(row) + "\tOrder\t2 kg\tT-1\n";
+    // Enough to print for a while, with addresses far longer than the tracking numbers.
+    for (int row = 1; row <= 300; ++row) {
+        rows += std::string(row % 2 ? "张伟" : "Amelia Chen") + "\tFlat " + std::to_string(row) +
+                ", 27 Orchard Lane, Cambridge CB2 1TN\tOrder\t2 kg\tT-1\n";
+    }
+    const auto isCut = [&](const std::string& selector) {
+        return program.Evaluate("[...document.querySelectorAll(" + Quoted(selector) +
+                                ")].some((node) => node.scrollWidth > node.clientWidth)");
+    };
 
     for (const std::string language : {"en", "zh"}) {
         const auto look = [&](const std::string& view) {
@@ -496,12 +502,26 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
                 << view << " " << size << " " << language;
         };
         look("library");
+        EXPECT_EQ(isCut(".library h1"), false) << size << " " << language;
         user.StartFrom("Shipping label");
         user.Click(".layers .list-item");
         look("design");
+        EXPECT_EQ(isCut(".title-bar .crumb"), false) << size << " " << language;
         Press("to-print");
         PasteRows(rows);
+        // The columns share the width by what they hold; a cut text is whole on hover.
+        const std::string address = ".data-table tbody tr:first-child [data-column=address]";
+        screen.MovePointer(user.Locate(address));
         look("print");
+        EXPECT_GT(program.Evaluate("document.querySelector(" + Quoted(address) + ").offsetWidth").asInt(),
+                  program.Evaluate("document.querySelector('[data-column=tracking]').offsetWidth").asInt())
+            << size << " " << language;
+        if (inside[0].asInt() <= 1024) {
+            EXPECT_EQ(isCut(address), true) << size;
+        }
+        EXPECT_EQ(program.Evaluate("document.querySelector(" + Quoted(address) + ").title"),
+                  isCut(address).asBool() ? "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN" : "")
+            << size << " " << language;
         // The rows take the height of the window, and all of the label's columns fit in any but the smallest.
         EXPECT_GT(
             program.Evaluate("document.querySelector('.data-table').getBoundingClientRect().bottom").asInt(),
@@ -527,8 +547,9 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PageLayout,
-                         testing::Values(Window{800, 600, false}, Window{1366, 768, true},
-                                         Window{1366, 768, false}, Window{1920, 1080, false}),
+                         testing::Values(Window{800, 600, false}, Window{1024, 768, false},
+                                         Window{1366, 768, true}, Window{1366, 768, false},
+                                         Window{1920, 1080, false}),
                          [](const auto& info) {
                              const Window& window = info.param;
                              return std::to_string(window.width) + "x" + std::to_string(window.height) +
