@@ -518,6 +518,12 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
             << size << " " << language;
         if (inside[0].asInt() <= 1024) {
             EXPECT_EQ(isCut(address), true) << size;
+            // With the keyboard in it, the cell shows the text itself in place of the ellipsis.
+            user.Click(address);
+            EXPECT_EQ(program.Evaluate("document.activeElement.title"),
+                      "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN");
+            EXPECT_EQ(program.Evaluate("getComputedStyle(document.activeElement.nextSibling).visibility"),
+                      "hidden");
         }
         EXPECT_EQ(program.Evaluate("document.querySelector(" + Quoted(address) + ").title"),
                   isCut(address).asBool() ? "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN" : "")
