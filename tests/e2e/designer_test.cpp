@@ -602,16 +602,50 @@ TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
     Press("new");
     Press("confirm");
     const fs::path label = user.LabelFile("My labels", "Untitled");
+    // As high as a label may be, so that a drag can go past the largest font.
+    user.Edit([&] { user.Enter(Designer::Field("height"), "1000"), screen.Key("Tab"); });
     user.Edit([&] { user.Click("[data-tool=text]"); });
-    for (const auto& [typed, shown, stored, word] :
-         {std::tuple{"9999", "1000", 100000, "Set to 1000 mm: the range is 0.5 mm to 1000 mm."},
-          {"-5", "0.5", 50, "Set to 0.5 mm: the range is 0.5 mm to 1000 mm."}}) {
-        user.Edit([&] { user.Enter(Designer::Field("fontSize"), typed), screen.Key("Tab"); });
+    const std::string fontSize = "document.querySelector('[data-key=fontSize] input').value";
+    const std::string lastWord = "document.querySelector('.toast:last-child')";
+    for (const auto& [typed, shown, stored, word, look] :
+         {std::tuple{"9999", "1000", 100000, "Set to 1000 mm: the range is 0.5 mm to 1000 mm.", "notice"},
+          {"-5", "0.5", 50, "Set to 0.5 mm: the range is 0.5 mm to 1000 mm.", "notice"},
+          {"abc", "0.5", 50, "“abc” is not a number; the value stays 0.5 mm.", "warning"},
+          {" ", "0.5", 50, "A number is needed; the value stays 0.5 mm.", "warning"}}) {
+        const auto type = [&] { user.Enter(Designer::Field("fontSize"), typed), screen.Key("Tab"); };
+        if (ElementsIn(label)[0]["fontSize"] != stored)
+            user.Edit(type);
+        else
+            type();
+        program.WaitFor(fontSize + " == " + Quoted(shown));
         EXPECT_EQ(user.Text(".toast:last-child"), word);
-        EXPECT_EQ(program.Evaluate("document.querySelector('[data-key=fontSize] input').value"), shown);
+        EXPECT_EQ(program.Evaluate(lastWord + ".className"), std::string("toast ") + look) << typed;
         EXPECT_EQ(ElementsIn(label)[0]["fontSize"], stored);
-        program.KeepScreenshot(std::string("size_limited_") + shown);
+        program.KeepScreenshot(std::string("size_limited_") + look + "_" + shown);
     }
+
+    // A handle's drag holds the line where typing would, and says so as typing does.
+    user.Edit([&] { user.Enter(Designer::Field("fontSize"), "900"), screen.Key("Tab"); });
+    user.Edit([&] { user.Enter(Designer::Field("y"), "0"), screen.Key("Tab"); });
+    for (int step = 0; step < 3; ++step) Press("minus");
+    const Desktop::Point handle = user.Locate(".selection .handle:nth-child(3)");
+    const Desktop::Rect window = screen.Geometry(program.MainWindow());
+    user.Edit([&] { screen.Drag(handle, {handle.x, window.y + window.height - 4}); });
+    EXPECT_EQ(ElementsIn(label)[0]["fontSize"], 100000);
+    EXPECT_EQ(ElementsIn(label)[0]["height"], 100000);
+    EXPECT_EQ(user.Text(".toast:last-child"), "Set to 1000 mm: the range is 0.5 mm to 1000 mm.");
+    EXPECT_EQ(program.Evaluate(lastWord + ".className"), "toast notice");
+    EXPECT_EQ(program.Evaluate(fontSize), "1000");
+    program.KeepScreenshot("size_limited_by_a_drag");
+
+    user.Edit([&] { user.Click("[data-tool=table]"); });
+    const std::string heights =
+        program.Evaluate("document.querySelector('[data-key=rows] input').value").asString();
+    user.Enter(Designer::Field("rows"), "5, abc");
+    screen.Key("Tab");
+    program.WaitFor("document.querySelector('[data-key=rows] input').value == " + Quoted(heights));
+    EXPECT_EQ(user.Text(".toast:last-child"),
+              "“5, abc” is not a list of lengths from 0 to 10000 mm; the value stays " + heights + " mm.");
 }
 
 // Whether the user can get at every control of the page: shown, inside the window, and not cut off by a box
@@ -664,9 +698,15 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
     const Json::Value inside = program.Evaluate("[innerWidth, innerHeight]");
     const std::string size = inside[0].asString() + "x" + inside[1].asString();
     std::string rows;
-    // Enough to print for a while.
-    for (int row = 1; row <= 300; ++row)
-        rows += "Amelia Chen\tLane " + std::to_string(row) + "\tOrder\t2 kg\tT-1\n";
+    // Enough to print for a while, with addresses far longer than the tracking numbers.
+    for (int row = 1; row <= 300; ++row) {
+        rows += std::string(row % 2 ? "张伟" : "Amelia Chen") + "\tFlat " + std::to_string(row) +
+                ", 27 Orchard Lane, Cambridge CB2 1TN\tOrder\t2 kg\tT-1\n";
+    }
+    const auto isCut = [&](const std::string& selector) {
+        return program.Evaluate("[...document.querySelectorAll(" + Quoted(selector) +
+                                ")].some((node) => node.scrollWidth > node.clientWidth)");
+    };
 
     for (const std::string language : {"en", "zh"}) {
         const auto look = [&](const std::string& view) {
@@ -675,12 +715,32 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
                 << view << " " << size << " " << language;
         };
         look("library");
+        EXPECT_EQ(isCut(".library h1"), false) << size << " " << language;
         user.StartFrom("Shipping label");
         user.Click(".layers .list-item");
         look("design");
+        EXPECT_EQ(isCut(".title-bar .crumb"), false) << size << " " << language;
         Press("to-print");
         PasteRows(rows);
+        // The columns share the width by what they hold; a cut text is whole on hover.
+        const std::string address = ".data-table tbody tr:first-child [data-column=address]";
+        screen.MovePointer(user.Locate(address));
         look("print");
+        EXPECT_GT(program.Evaluate("document.querySelector(" + Quoted(address) + ").offsetWidth").asInt(),
+                  program.Evaluate("document.querySelector('[data-column=tracking]').offsetWidth").asInt())
+            << size << " " << language;
+        if (inside[0].asInt() <= 1024) {
+            EXPECT_EQ(isCut(address), true) << size;
+            // With the keyboard in it, the cell shows the text itself in place of the ellipsis.
+            user.Click(address);
+            EXPECT_EQ(program.Evaluate("document.activeElement.title"),
+                      "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN");
+            EXPECT_EQ(program.Evaluate("getComputedStyle(document.activeElement.nextSibling).visibility"),
+                      "hidden");
+        }
+        EXPECT_EQ(program.Evaluate("document.querySelector(" + Quoted(address) + ").title"),
+                  isCut(address).asBool() ? "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN" : "")
+            << size << " " << language;
         // The rows take the height of the window, and all of the label's columns fit in any but the smallest.
         EXPECT_GT(
             program.Evaluate("document.querySelector('.data-table').getBoundingClientRect().bottom").asInt(),
@@ -706,8 +766,9 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PageLayout,
-                         testing::Values(Window{800, 600, false}, Window{1366, 768, true},
-                                         Window{1366, 768, false}, Window{1920, 1080, false}),
+                         testing::Values(Window{800, 600, false}, Window{1024, 768, false},
+                                         Window{1366, 768, true}, Window{1366, 768, false},
+                                         Window{1920, 1080, false}),
                          [](const auto& info) {
                              const Window& window = info.param;
                              return std::to_string(window.width) + "x" + std::to_string(window.height) +

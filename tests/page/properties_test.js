@@ -3,6 +3,7 @@ import "./local_storage.js";
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
+import { heldToRanges } from "../../resources/page/design/properties/held.js";
 import { storedNumber } from "../../resources/page/design/properties/numbers.js";
 import { kElementSections } from "../../resources/page/design/properties/element_table.js";
 import { Type } from "../../resources/page/model/types.js";
@@ -28,4 +29,24 @@ test("a font size stays within what a label can show, and says when it was broug
         [line.get("x"), NaN, { value: null, limited: false }],
     ];
     for (const [row, typed, stored] of cases) assert.deepEqual(storedNumber(row, typed), stored, `${row.key} ${typed}`);
+});
+
+test("a drag is held to the ranges that typing is held to, and leaves alone what it did not change", () => {
+    const editor = { paper: { dpi: 203 } };
+    const line = { type: Type.text, text: "x", x: 0, y: 0, width: 2000, height: 500, fontSize: 500 };
+    const grid = { type: Type.grid, x: 0, y: 0, width: 2000, rowCount: 3, rowHeight: 200, fontSize: 300 };
+    const bars = { type: Type.barcode, codeType: "Code 128", text: "1", x: 0, y: 0, width: 2000, height: 1000 };
+    const paragraph = { ...line, type: Type.paragraph, fontSize: 0 };
+    const kTallest = "Set to 1000 mm: the range is 0.5 mm to 1000 mm.";
+    const cases = [
+        [line, { height: 150000, fontSize: 150000 }, { height: 100000, fontSize: 100000 }, kTallest],
+        [line, { height: 3000, fontSize: 3000 }, { height: 3000, fontSize: 3000 }, null],
+        [grid, { rowHeight: 10 }, { rowHeight: 50 }, "Set to 0.5 mm: the range is 0.5 mm to 10000 mm."],
+        [{ ...bars, pixelWidth: 2 }, { pixelWidth: 150 }, { pixelWidth: 100 }, "Set to 100: the range is 1 to 100."],
+        [paragraph, { width: 3000 }, { width: 3000, fontSize: 0 }, null],
+    ];
+    for (const [before, dragged, held, notice] of cases) {
+        const result = heldToRanges(before, { ...before, ...dragged }, editor);
+        assert.deepEqual(result, { element: { ...before, ...held }, notice }, JSON.stringify(dragged));
+    }
 });

@@ -5,7 +5,9 @@ import { snap } from "../model/snapping.js";
 import { clamp, kUnitsPerInch } from "../model/units.js";
 import { t } from "../texts/texts.js";
 import { fill, h, patch, px, trackDrag } from "../ui/dom.js";
+import { showNotice } from "../ui/toast.js";
 import { cutOut, guides, outline, readout, selectionBox } from "./overlay.js";
+import { heldToRanges } from "./properties/held.js";
 import { ruler } from "./rulers.js";
 
 // In pixels of the screen.
@@ -133,7 +135,7 @@ export class Stage {
         if (clicked !== grabbed) trackDrag(press, () => {}, (dragged) => dragged || this.#editor.select(clicked));
         this.#track(press, boundsOf(frameOf(selected)), false, (element, dx, dy) => {
             this.#cutOut ??= picture && cutOut(selected, picture, paper);
-            return moved(element, dx, dy);
+            return { element: moved(element, dx, dy) };
         });
     }
 
@@ -142,11 +144,21 @@ export class Stage {
         press.stopPropagation();
         document.activeElement?.blur();
         this.#cutOut = null;
-        const handle = { ...handlePoint(frameOf(this.#editor.selected), side), width: 0, height: 0 };
-        this.#track(press, handle, true, (element, dx, dy) => resized(element, side, dx, dy, this.#editor.paper.dpi));
+        const editor = this.#editor;
+        const handle = { ...handlePoint(frameOf(editor.selected), side), width: 0, height: 0 };
+        this.#track(press, handle, true, (element, dx, dy) => {
+            let notice = null;
+            const hold = (grown) => {
+                const held = heldToRanges(element, grown, editor);
+                notice = held.notice;
+                return held.element;
+            };
+            return { element: resized(element, side, dx, dy, editor.paper.dpi, hold), notice };
+        });
     }
 
     // Shows `change` while the mouse is down, and makes it one edit at the release. Ctrl or Alt turns snapping off.
+    // `change` gives { element, notice }: what to say at the release, if anything.
     #track(press, bounds, resizing, change) {
         const editor = this.#editor;
         const { selection, paper } = editor;
@@ -159,14 +171,16 @@ export class Stage {
             const zoom = this.#zoom;
             const reach = event.ctrlKey || event.altKey ? 0 : kSnapReach / zoom;
             const snapped = snap(bounds, dx / zoom, dy / zoom, targets, reach);
-            this.#drag = { element: change(editor.selected, snapped.dx, snapped.dy), snapped, resizing };
+            this.#drag = { ...change(editor.selected, snapped.dx, snapped.dy), snapped, resizing };
             this.#drawOverlay();
         };
         trackDrag(press, onMove, () => {
             const drag = this.#drag;
             this.#drag = null;
-            if (drag && editor.selection === selection) editor.editSelected(() => drag.element);
-            else if (drag) this.update();
+            if (drag && editor.selection === selection) {
+                editor.editSelected(() => drag.element);
+                if (drag.notice) showNotice(drag.notice);
+            } else if (drag) this.update();
         });
     }
 }

@@ -79,11 +79,12 @@ export function libraryView(app) {
     };
     showLabels("");
 
+    const heading = app.category ?? t("All labels");
     const search = h("input", { placeholder: t("Search"), oninput: () => showLabels(search.value.trim()) });
     const header = h(
         "header.view-header",
         {},
-        h("h1", {}, app.category ?? t("All labels")),
+        h("h1", { title: heading }, heading),
         h("label.search", {}, icon("search"), search),
         button({ id: "import", glyph: "import", label: t("Import"), onclick: () => actions.import() }),
         button({ id: "new", glyph: "plus", label: t("New label"), look: "primary", onclick: () => actions.newLabel() }),

@@ -95,8 +95,8 @@ export function handlePoint({ x, y, width, height, angle }, [sideX, sideY]) {
     return { x: x + offset.x, y: y + offset.y };
 }
 
-// Drags a handle; the opposite side stays put.
-export function resized(element, [sideX, sideY], dx, dy, dpi) {
+// Drags a handle; the opposite side stays put. `hold` may change the element at its new size.
+export function resized(element, [sideX, sideY], dx, dy, dpi, hold = (grown) => grown) {
     if (element.type === Type.line) {
         const [x, y] = sideX < 0 ? ["x1", "y1"] : ["x2", "y2"];
         return { ...element, [x]: Math.round(element[x] + dx), [y]: Math.round(element[y] + dy) };
@@ -104,7 +104,8 @@ export function resized(element, [sideX, sideY], dx, dy, dpi) {
     const before = frameOf(element);
     const drag = turn(dx, dy, -before.angle);
     const grown = (size, side, by) => Math.round(side === 0 ? size : Math.max(size + side * by, kMinSize));
-    const result = sized(element, grown(before.width, sideX, drag.x), grown(before.height, sideY, drag.y), dpi);
+    const [width, height] = [grown(before.width, sideX, drag.x), grown(before.height, sideY, drag.y)];
+    const result = hold(sized(element, width, height, dpi));
     const after = frameOf(result);
     const [backX, backY] = [sideX < 0 ? before.width - after.width : 0, sideY < 0 ? before.height - after.height : 0];
     const shift = turn(backX, backY, before.angle);

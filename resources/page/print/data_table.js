@@ -91,25 +91,36 @@ export class DataTable {
         };
         const remove = iconButton({ id: "remove-row", glyph: "close", label: t("Delete"), onclick });
         remove.tabIndex = -1;
-        const cells = this.#columns.map((_, column) => h("td", {}, this.#cell(row, index, column)));
+        const cells = this.#columns.map((_, column) => this.#cell(row, index, column));
         return h("tr", {}, h("td.number", {}, index + 1), cells, h("td.remove", {}, remove));
     }
 
+    // A cell is as wide as its text, or its sample, would have it. Unless it has the keyboard, a text that is cut
+    // short shows an ellipsis, and is whole in the title.
     #cell(row, index, column) {
         const name = this.#columns[column];
         const field = this.#schema.fields.find((each) => each.name === name);
-        const check = () => {
+        const entitle = () => {
             const barcode = refusingBarcode(field, input.value);
-            input.title = barcode ? describeSymbology(barcode) : "";
-            input.classList.toggle("invalid", Boolean(barcode));
+            const cut = input.scrollWidth > input.clientWidth;
+            input.title = barcode ? describeSymbology(barcode) : cut ? input.value : "";
+        };
+        const check = () => {
+            input.classList.toggle("invalid", Boolean(refusingBarcode(field, input.value)));
             input.rows = input.value.split("\n").length;
+            face.textContent = input.value;
+            cell.dataset.fit = input.value || input.placeholder;
+            entitle();
         };
         const input = h("textarea", {
             "data-column": name,
             value: row.get(name) ?? "",
             placeholder: field?.sample.replace(/\n[^]*/, "…"),
             wrap: "off",
+            cols: 1,
             spellcheck: false,
+            onmouseenter: entitle,
+            onfocus: entitle,
             onkeydown: (event) => this.#key(event, index, column),
             onfocus: () => (this.#began = { index, column }),
             onpaste: (event) => this.#paste(event, index, column),
@@ -119,8 +130,10 @@ export class DataTable {
                 this.#changed();
             },
         });
+        const face = h("span.face", { "aria-hidden": "true" });
+        const cell = h("td.text", {}, input, face);
         check();
-        return input;
+        return cell;
     }
 
     #add(column = 0) {

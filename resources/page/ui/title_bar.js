@@ -32,7 +32,9 @@ function windowButtons(app) {
 function breadcrumbs(app) {
     const { category, name } = app.editor.place;
     const back = { id: "library", glyph: "back", label: t("Library"), look: "quiet", onclick: () => app.showLibrary() };
-    return [button(back), h("span.crumb", {}, category), h("span.crumb.current", {}, name)];
+    // A name that is too long for its room ends in an ellipsis, and is whole on hover.
+    const crumb = (selector, text) => h(selector, { title: text }, text);
+    return [button(back), crumb("span.crumb", category), crumb("span.crumb.current", name)];
 }
 
 function tabs(app) {
@@ -47,7 +49,7 @@ function tabs(app) {
 export function titleBar(app) {
     const controls = h("div.window-buttons");
     const update = () => fill(controls, windowButtons(app));
-    const brand = h("span.brand", {}, h("span.logo", {}, icon("tag")), "Tessaly");
+    const brand = h("span.brand", {}, h("span.logo", {}, icon("tag")), h("span.product", {}, "Tessaly"));
     const otherLanguage = language() === "en" ? "中文" : "English";
     const onclick = () => app.switchLanguage();
     const languageButton = button({ id: "language", glyph: "globe", label: otherLanguage, look: "quiet", onclick });

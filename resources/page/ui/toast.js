@@ -16,10 +16,17 @@ function show(kind, glyph, text) {
     return toast;
 }
 
-export function showNews(text) {
-    const toast = show("news", "check", text);
+const showFor = (kind, glyph) => (text) => {
+    const toast = show(kind, glyph, text);
     setTimeout(() => toast.remove(), kNewsMilliseconds);
-}
+};
+
+// What was asked for is done.
+export const showNews = showFor("news", "check");
+// What was asked for is done, but not quite as asked, such as a number brought into its range.
+export const showNotice = showFor("notice", "info");
+// What was asked for is not done, and what stays instead.
+export const showWarning = showFor("warning", "alert");
 
 // Stays until it is dismissed.
 export function showError(error) {

@@ -5,9 +5,9 @@ import { fromCssColor, fromMm, numberOr, textOf, toCssColor, toMm } from "../../
 import { pickColor } from "../../native/desktop.js";
 import { t } from "../../texts/texts.js";
 import { fill, h, svg } from "../../ui/dom.js";
-import { showNews } from "../../ui/toast.js";
+import { showNotice, showWarning } from "../../ui/toast.js";
 import { checkbox, iconButton, notice, withUnit } from "../../ui/widgets.js";
-import { kNumbers, storedNumber } from "./numbers.js";
+import { kNumbers, rangeNotice, refusal, storedNumber } from "./numbers.js";
 
 // Typing shows at once, and what is typed in one visit to the field is undone together.
 const textControl = (selector, properties) => (row, change) => {
@@ -33,28 +33,29 @@ function parsedInput(change, read, write) {
         show(current);
     };
     const input = h("input", { spellcheck: false, onchange: () => apply(read(input.value)) });
-    return { input, show, apply };
+    return { input, show, apply, showing: () => write(current) };
 }
 
 const toNumber = (text) => (text.trim() === "" ? NaN : Number(text.replace(",", ".")));
 
-// Says when a typed number was brought into the row's range.
+// Says when a typed number is refused, or brought into the row's range.
 function numberControl(row, change) {
-    const { toShown, min, max, step, unit = "" } = { ...kNumbers[row.control], ...row };
-    const limited = (shown) => {
-        const { value, limited: outside } = storedNumber(row, shown);
-        const withUnitText = (number) => `${number} ${unit}`.trim();
-        const values = { value: withUnitText(toShown(value)), min: withUnitText(min), max: withUnitText(max) };
-        if (outside) showNews(t("Set to {value}: the range is {min} to {max}.", values));
+    const { toShown, step, unit = "" } = { ...kNumbers[row.control], ...row };
+    const stored = (number, text) => {
+        const { value, limited } = storedNumber(row, number);
+        if (value === null) showWarning(refusal(row, text, showing()));
+        else if (limited) showNotice(rangeNotice(row, value));
         return value;
     };
     const write = (value) => toShown(numberOr(value, 0));
-    const { input, show, apply } = parsedInput(change, (text) => limited(toNumber(text)), write);
+    const read = (text) => stored(toNumber(text), text);
+    const { input, show, apply, showing } = parsedInput(change, read, write);
     input.onkeydown = (event) => {
         const sign = { ArrowUp: 1, ArrowDown: -1 }[event.key];
         if (!sign) return;
         event.preventDefault();
-        apply(limited(toNumber(input.value) + sign * step * (event.shiftKey ? 10 : 1)), input);
+        const by = sign * step * (event.shiftKey ? 10 : 1);
+        apply(stored(toNumber(input.value) + by, input.value), input);
     };
     return { node: unit ? withUnit(input, unit) : input, show };
 }
@@ -62,9 +63,12 @@ function numberControl(row, change) {
 function lengths(row, change) {
     const read = (text) => {
         const sizes = text.split(/[\s,;，]+/).filter(Boolean).map(Number);
-        return sizes.length > 0 && sizes.every((mm) => mm >= 0 && mm <= row.max) ? sizes.map(fromMm) : null;
+        if (sizes.length > 0 && sizes.every((mm) => mm >= 0 && mm <= row.max)) return sizes.map(fromMm);
+        const values = { text: text.trim(), max: row.max, value: showing() };
+        showWarning(t("“{text}” is not a list of lengths from 0 to {max} mm; the value stays {value} mm.", values));
+        return null;
     };
-    const { input, show } = parsedInput(change, read, (sizes) => sizes.map(toMm).join(", "));
+    const { input, show, showing } = parsedInput(change, read, (sizes) => sizes.map(toMm).join(", "));
     return { node: withUnit(input, "mm"), show };
 }
 

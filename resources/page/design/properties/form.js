@@ -5,6 +5,7 @@ import { t } from "../../texts/texts.js";
 import { fill, h } from "../../ui/dom.js";
 import { button, iconButton } from "../../ui/widgets.js";
 import { kControls } from "./controls.js";
+import { valueIn, withValue } from "./rows.js";
 
 // A form for each object of a list. Items that are no objects are kept and not shown.
 function list(row, change, editor) {
@@ -43,9 +44,8 @@ function list(row, change, editor) {
 }
 
 function formRow(row, edit, editor) {
-    const get = row.get ?? ((target) => target[row.key] ?? row.fallback);
-    const set = row.set ?? ((target, value) => ({ ...target, [row.key]: value }));
-    const change = (value, gesture) => edit((target) => set(target, value, editor), gesture);
+    const get = (target) => valueIn(row, target);
+    const change = (value, gesture) => edit((target) => withValue(row, target, value, editor), gesture);
     const control = (row.control === "list" ? list : kControls[row.control])(row, change, editor);
 
     const caption = row.label && !control.captioned && h("span.caption", {}, t(row.label));

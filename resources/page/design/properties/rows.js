@@ -8,6 +8,11 @@
 import { parseList, stringify } from "../../model/json.js";
 import { textOf } from "../../model/units.js";
 
+// What a row shows of its target, and the target with a value set through the row.
+export const valueIn = (row, target) => (row.get ? row.get(target) : (target[row.key] ?? row.fallback));
+export const withValue = (row, target, value, editor) =>
+    row.set ? row.set(target, value, editor) : { ...target, [row.key]: value };
+
 const row = (control, defaults) => (key, label, extra) => ({ control, key, label, ...defaults, ...extra });
 const rowWithOptions = (control, defaults) => (key, label, options, extra) =>
     row(control, { ...defaults, options })(key, label, extra);
