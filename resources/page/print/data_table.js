@@ -120,9 +120,11 @@ export class DataTable {
             cols: 1,
             spellcheck: false,
             onmouseenter: entitle,
-            onfocus: entitle,
             onkeydown: (event) => this.#key(event, index, column),
-            onfocus: () => (this.#began = { index, column }),
+            onfocus: () => {
+                this.#began = { index, column };
+                entitle();
+            },
             onpaste: (event) => this.#paste(event, index, column),
             oninput: () => {
                 row.set(name, input.value);
