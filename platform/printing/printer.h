@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,24 @@ public:
 
     // One job of at least one copy. False when it was not taken whole; it is then cancelled.
     virtual bool Print(const std::string& title, const Page& page, int copies) = 0;
+};
+
+// While it lives, the prints of this thread count as asked for at `asked`. Once the spooler has been found
+// silent, a print asked for before that gives up at once: it would only wait out the same silence again.
+class PrintAskedAt {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit PrintAskedAt(Clock::time_point asked);
+    ~PrintAskedAt();
+    PrintAskedAt(const PrintAskedAt&) = delete;
+    PrintAskedAt& operator=(const PrintAskedAt&) = delete;
+
+    // Now, unless one lives.
+    static Clock::time_point OfThisThread();
+
+private:
+    std::optional<Clock::time_point> m_outer;
 };
 
 }  // namespace platform

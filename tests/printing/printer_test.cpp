@@ -46,6 +46,27 @@ TEST(Printers, AreListedWithTheDefaultFirst) {
     EXPECT_THAT(ListPrinters(), ElementsAre(kPdfPrinterName));
 }
 
+// The page waits for the list: a silent server must neither hold it long nor take every queue away.
+TEST(Printers, AreTheLastOnesListedWhileTheServerIsSilent) {
+    const auto timed = [] {
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::string> names = ListPrinters();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        return names;
+    };
+    test::PrintServer server;
+    const std::vector<std::string> listed = ListPrinters();
+    server.Process().Signal(SIGSTOP);
+    for (int call = 0; call < 3; ++call) EXPECT_EQ(timed(), listed);
+    server.Process().Signal(SIGCONT);
+    server.SetQueue("added", "zebra");
+    EXPECT_THAT(timed(), testing::Contains("added"));
+
+    test::PrintServer never;  // one that has listed nothing yet
+    never.Process().Signal(SIGSTOP);
+    EXPECT_THAT(timed(), ElementsAre(kPdfPrinterName));
+}
+
 TEST(Printer, EveryRoadKeepsEveryDotAndMakesTheCopies) {
     test::PrintServer server;
     server.SetQueue(

@@ -24,7 +24,7 @@ public:
     explicit Connection(std::string queue = {});
 
     // From now on a server that stays silent for `patience` has failed.
-    void SetPatience(std::chrono::seconds patience) { m_patience = patience; }
+    void SetPatience(std::chrono::milliseconds patience) { m_patience = patience; }
 
     const std::string& Queue() const { return m_queue; }
 
@@ -44,7 +44,7 @@ private:
     std::string Resource() const { return m_queue.empty() ? "/" : "/printers/" + m_queue; }
 
     std::string m_queue;
-    std::chrono::seconds m_patience;
+    std::chrono::milliseconds m_patience;
 };
 
 }  // namespace platform::cups
