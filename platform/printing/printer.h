@@ -12,6 +12,12 @@ namespace platform {
 // Where the printer cannot make copies itself, the page is repeated. CUPS has the same limit for copies.
 constexpr int kMaxRepeatedPages = 9999;
 
+enum class PrintOutcome {
+    kTaken,          // the spooler has the whole job
+    kDropped,        // it has none of it
+    kMayStillPrint,  // it was cut off, and the spooler has not yet heard that it is cancelled
+};
+
 // A printer with its paper chosen, for one thread. No call waits long for a silent spooler.
 class Printer {
 public:
@@ -26,8 +32,8 @@ public:
     // In the printer's dots.
     virtual Size PrintableArea() const = 0;
 
-    // One job of at least one copy. False when it was not taken whole; it is then cancelled.
-    virtual bool Print(const std::string& title, const Page& page, int copies) = 0;
+    // One job of at least one copy. What the spooler does not take whole is cancelled.
+    virtual PrintOutcome Print(const std::string& title, const Page& page, int copies) = 0;
 };
 
 // While it lives, the prints of this thread count as asked for at `asked`. Once the spooler has been found

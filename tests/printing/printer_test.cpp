@@ -27,9 +27,14 @@ Bitmap Noise(Size size) {
     return picture;
 }
 
-bool Print(const std::string& name, const CustomPaper& paper, const Bitmap& picture, int copies = 1) {
+PrintOutcome Submit(const std::string& name, const CustomPaper& paper, const Bitmap& picture,
+                    int copies = 1) {
     const auto printer = Printer::Open(name, paper);
-    return printer && printer->Print("Test", {picture, kInPlace}, copies);
+    return printer ? printer->Print("Test", {picture, kInPlace}, copies) : PrintOutcome::kDropped;
+}
+
+bool Print(const std::string& name, const CustomPaper& paper, const Bitmap& picture, int copies = 1) {
+    return Submit(name, paper, picture, copies) == PrintOutcome::kTaken;
 }
 
 TEST(Printers, AreListedWithTheDefaultFirst) {
@@ -172,11 +177,11 @@ TEST(Printer, AJobThatIsCutOffByAFrozenServerIsCancelled) {
     const Bitmap picture = Noise(paper.dots);
 
     auto printed =
-        std::async(std::launch::async, [&] { return Print("manual", paper, picture, kMaxRepeatedPages); });
+        std::async(std::launch::async, [&] { return Submit("manual", paper, picture, kMaxRepeatedPages); });
     ASSERT_TRUE(test::WaitUntil([&] { return server.JobCount() == 1; }));
     server.Process().Signal(SIGSTOP);
     ASSERT_EQ(printed.wait_for(15s), std::future_status::ready);
-    EXPECT_FALSE(printed.get());
+    EXPECT_EQ(printed.get(), PrintOutcome::kMayStillPrint);
 
     server.Process().Signal(SIGCONT);
     EXPECT_TRUE(test::WaitUntil([&] { return server.UnfinishedJobCount() == 0; }));

@@ -106,13 +106,20 @@ Message Connection::Query(ipp_op_t operation, std::initializer_list<const char*>
 }
 
 // cupsSendRequest asks for a go-ahead, and a server that cannot send that drops the request.
-void Connection::Leave(Message request) {
-    const Lease lease(m_patience);
-    if (!lease.get()) return;
+Message Connection::Post(Message request) {
+    Lease lease(m_patience);
+    if (!lease.get()) return nullptr;
     httpClearFields(lease.get());
     httpSetField(lease.get(), HTTP_FIELD_CONTENT_TYPE, "application/ipp");
     httpSetLength(lease.get(), ippLength(request.get()));
-    if (httpPost(lease.get(), Resource().c_str()) == 0) ippWrite(lease.get(), request.get());
+    if (httpPost(lease.get(), Resource().c_str()) != 0 ||
+        ippWrite(lease.get(), request.get()) != IPP_STATE_DATA)
+        return nullptr;
+
+    Message reply = ReadReply(lease.get());
+    if (reply && ippGetStatusCode(reply.get()) <= IPP_STATUS_OK_CONFLICTING && !ClosesAfterwards(lease.get()))
+        lease.Keep();
+    return reply;
 }
 
 http_status_t Connection::FetchPpd(int file) {

@@ -34,8 +34,10 @@ public:
     Message Ask(Message request, std::span<const ByteView> document = {});
     Message Query(ipp_op_t operation, std::initializer_list<const char*> attributes);
 
-    // Does not wait for the server, which can still read the request when it comes back to life.
-    void Leave(Message request);
+    // Without waiting for a go-ahead first, which a server that comes back to life can no longer give: it
+    // still reads the request then. The reply whatever the server made of the request; null when none came
+    // whole.
+    Message Post(Message request);
 
     // Writes the queue's driver description to `file`.
     http_status_t FetchPpd(int file);
