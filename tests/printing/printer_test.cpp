@@ -5,6 +5,7 @@
 #include <csignal>
 #include <future>
 #include <random>
+#include <thread>
 
 #include "platform/printing/printers.h"
 #include "tests/support/print_server.h"
@@ -167,6 +168,18 @@ TEST(Printer, ManyThreadsAtAFrozenServerAllFailInTime) {
         jobs.push_back(std::async(std::launch::async, [&] { return Print("zpl", kLabel, picture); }));
     for (auto& job : jobs) EXPECT_FALSE(job.get());
     EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+}
+
+// One that was drawing a costly sheet meanwhile, say, need not take the server for silent still.
+TEST(Printer, APrintAskedForBeforeTheServerWasSilentTriesItAgainLater) {
+    test::PrintServer server;
+    const Bitmap picture = Noise(kLabel.dots);
+    const PrintAskedAt asked(std::chrono::steady_clock::now());
+    server.Process().Signal(SIGSTOP);
+    EXPECT_FALSE(Print("zpl", kLabel, picture));
+    server.Process().Signal(SIGCONT);
+    std::this_thread::sleep_for(5s);  // the patience
+    EXPECT_TRUE(Print("zpl", kLabel, picture));
 }
 
 TEST(Printer, AJobThatIsCutOffByAFrozenServerIsCancelled) {

@@ -50,8 +50,11 @@ struct Lease::Server {
         std::erase_if(idle, [now](const Idle& kept) { return now - kept.since >= kIdleLife; });
     }
 
-    bool WasFoundSilent(Clock::time_point since, Clock::duration patience) const {
-        return silentSince && silenceFound >= since && silenceFound - *silentSince >= patience;
+    // Whether it was found silent for `patience` after `since`, and only just: a request that comes later
+    // tries again, even when it belongs to a print that was asked for before.
+    bool WasFoundSilent(Clock::time_point since, Clock::duration patience, Clock::time_point now) const {
+        return silentSince && silenceFound >= since && silenceFound - *silentSince >= patience &&
+               now - silenceFound < patience;
     }
 
     void Answered(Clock::time_point now) {
@@ -98,7 +101,9 @@ Lease::Lease(std::chrono::milliseconds patience) : m_patience(patience) {
     for (auto& [_, server] : Servers()) server.DropExpired(asked);
 
     Server& server = Servers()[address];
-    const auto failed = [&] { return server.WasFoundSilent(std::min(asked, printAsked), patience); };
+    const auto failed = [&] {
+        return server.WasFoundSilent(std::min(asked, printAsked), patience, Clock::now());
+    };
     const auto full = [&server] { return server.idle.empty() && server.lent >= kConnectionsPerServer; };
     if (failed()) return;
     if (full()) {
@@ -133,6 +138,7 @@ Lease::~Lease() {
     const Clock::time_point now = Clock::now();
     if (m_http && m_kept) {
         m_server->Answered(now);
+        httpSetTimeout(m_http.get(), std::chrono::duration<double>(m_patience).count(), &HangUp, nullptr);
         m_server->idle.push_back({std::move(m_http), now});
     }
     if (!m_timedOut) {
@@ -146,7 +152,7 @@ Lease::~Lease() {
 
 // After a time-out libcups tries again in several places, unless the socket is dead.
 int Lease::HangUp(http_t* http, void* lease) {
-    static_cast<Lease*>(lease)->m_timedOut = true;
+    if (lease) static_cast<Lease*>(lease)->m_timedOut = true;
     shutdown(httpGetFd(http), SHUT_RDWR);
     return 0;
 }
