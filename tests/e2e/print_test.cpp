@@ -66,7 +66,7 @@ TEST_F(Printing, ASilentServerLeavesThePageItsLastListOfPrintersWithinASecond) {
     program.Run(R"(window.listed = () => {
         const start = performance.now();
         const names = call('GetPrinters').data.map(printer => printer.name).join();
-        return `${names} in ${performance.now() - start < 2000 ? 'time' : 'too long'}`;
+        return `${names} in ${performance.now() - start < 1500 ? 'time' : 'too long'}`;
     })");
     const std::string expected = "zpl,office,rejecting,Print to PDF in time";
     EXPECT_EQ(program.Evaluate("listed()"), expected);

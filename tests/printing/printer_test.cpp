@@ -57,7 +57,7 @@ TEST(Printers, AreTheLastOnesListedWhileTheServerIsSilent) {
     const auto timed = [] {
         const auto start = std::chrono::steady_clock::now();
         std::vector<std::string> names = ListPrinters();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
         return names;
     };
     test::PrintServer server;

@@ -23,7 +23,7 @@ bool TryCancel(Connection& queue, int id) {
     queue.SetPatience(kCancelPatience);
     Message request = queue.NewRequest(IPP_OP_CANCEL_JOB);
     ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
-    return queue.Post(std::move(request)) != nullptr;
+    return queue.Exchange(std::move(request)) != nullptr;
 }
 
 struct Cancel {

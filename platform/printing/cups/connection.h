@@ -34,10 +34,8 @@ public:
     Message Ask(Message request, std::span<const ByteView> document = {});
     Message Query(ipp_op_t operation, std::initializer_list<const char*> attributes);
 
-    // Without waiting for a go-ahead first, which a server that comes back to life can no longer give: it
-    // still reads the request then. The reply whatever the server made of the request; null when none came
-    // whole.
-    Message Post(Message request);
+    // The reply whatever the server made of the request; null when none came whole.
+    Message Exchange(Message request, std::span<const ByteView> document = {});
 
     // Writes the queue's driver description to `file`.
     http_status_t FetchPpd(int file);
