@@ -49,9 +49,9 @@ bool ClosesAfterwards(http_t* http) {
     return strcasecmp(httpGetField(http, HTTP_FIELD_CONNECTION), "close") == 0;
 }
 
-// cupsSendRequest waits a second for a go-ahead before it sends anything, and a server that comes back to
-// life cannot give one to a client that has hung up meanwhile: it drops the request. Only a document is worth
-// the wait.
+// cupsSendRequest waits up to a second for a go-ahead before it sends the request itself, and a server that
+// comes back to life cannot give one to a client that has hung up meanwhile: it drops the request. Only a
+// document is worth the wait.
 bool SendAlone(http_t* http, ipp_t* request, const std::string& resource) {
     httpClearFields(http);
     httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
