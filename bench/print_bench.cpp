@@ -106,7 +106,8 @@ void SheetToSpooler(benchmark::State& state) {
 
     for (auto _ : state) {
         const auto printer = platform::Printer::Open("zpl", drawn.paper);
-        if (!printer || !printer->Print("QZD Printing", drawn.page, 1)) state.SkipWithError("not printed");
+        if (!printer || printer->Print("QZD Printing", drawn.page, 1) != platform::PrintOutcome::kTaken)
+            state.SkipWithError("not printed");
     }
     ReportFloors(state);
 }

@@ -63,8 +63,8 @@ protected:
 
 private:
     // One sheet, `copies` times.
-    bool PrintSheets(const platform::Bitmap& sheet, platform::Printer& printer, bool autoAdapt,
-                     int copies) const;
+    platform::PrintOutcome PrintSheets(const platform::Bitmap& sheet, platform::Printer& printer,
+                                       bool autoAdapt, int copies) const;
 
     // Keeps the outcome and returns its code.
     int Report(int code, std::u16string_view text);

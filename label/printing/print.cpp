@@ -10,6 +10,7 @@ namespace {
 constexpr int kNoPrinter = -101;
 constexpr int kJobRefused = -102;
 constexpr std::u16string_view kJobRefusedText = u"打印失败：无法启动打印！";
+constexpr std::u16string_view kJobMayStillPrintText = u"打印失败：打印服务器没有应答，此任务仍可能打印！";
 
 }  // namespace
 
@@ -22,13 +23,16 @@ int KDWContext::Print(bool printDefault, std::string_view data, int copies, std:
     if (!printer->AcceptsJobs()) return Report(kJobRefused, kJobRefusedText);
     const std::optional<platform::Bitmap> sheet = ComposeSheet(printDefault, data, singleColor);
     if (!sheet) return m_errorCode;
-    if (copies > 0 && !PrintSheets(*sheet, *printer, autoAdapt, copies))
-        return Report(kJobRefused, kJobRefusedText);
+    using enum platform::PrintOutcome;
+    const platform::PrintOutcome outcome =
+        copies > 0 ? PrintSheets(*sheet, *printer, autoAdapt, copies) : kTaken;
+    if (outcome == kMayStillPrint) return Report(kJobRefused, kJobMayStillPrintText);
+    if (outcome == kDropped) return Report(kJobRefused, kJobRefusedText);
     return Report(0, u"打印成功！");
 }
 
-bool KDWContext::PrintSheets(const platform::Bitmap& sheet, platform::Printer& printer, bool autoAdapt,
-                             int copies) const {
+platform::PrintOutcome KDWContext::PrintSheets(const platform::Bitmap& sheet, platform::Printer& printer,
+                                               bool autoAdapt, int copies) const {
     const platform::Size size = {sheet.Width(), sheet.Height()};
     const platform::Page page = {sheet, autoAdapt
                                             ? AdaptSheet(size, m_paper.Rotation(), printer.PrintableArea())

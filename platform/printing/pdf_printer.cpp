@@ -46,10 +46,10 @@ public:
     bool AcceptsJobs() const override { return true; }
     Size PrintableArea() const override { return m_layout.printable; }
 
-    bool Print(const std::string& title, const Page& page, int copies) override {
-        if (copies > kMaxRepeatedPages) return false;
+    PrintOutcome Print(const std::string& title, const Page& page, int copies) override {
+        if (copies > kMaxRepeatedPages) return PrintOutcome::kDropped;
         const std::optional<Bytes> document = EncodePdf(page, m_layout, copies);
-        return document && SaveUnderNewName(title, *document);
+        return document && SaveUnderNewName(title, *document) ? PrintOutcome::kTaken : PrintOutcome::kDropped;
     }
 
 private:

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/printing/printer.h"
+
 namespace {
 
 bool IsDone(const std::future<void>& thread) {
@@ -26,6 +28,7 @@ void PrintWorkers::StartInTurn(Job job, const Answer& answer) {
 }
 
 void PrintWorkers::Task::Run() const {
+    const platform::PrintAskedAt since(asked);
     BridgeResult result;
     try {
         result = job();

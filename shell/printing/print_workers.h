@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <future>
@@ -30,6 +31,8 @@ private:
     struct Task {
         Job job;
         Answer answer;
+        // A job that waited in line behind one that found the spooler silent gives up with it.
+        std::chrono::steady_clock::time_point asked = std::chrono::steady_clock::now();
 
         void Run() const;
     };

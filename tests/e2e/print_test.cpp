@@ -61,6 +61,19 @@ TEST_F(Printing, ByThePageFunction) {
     EXPECT_EQ(server.JobCount(), 2);
 }
 
+// The page waits for its list, which a silent server must neither hold up nor empty.
+TEST_F(Printing, ASilentServerLeavesThePageItsLastListOfPrintersWithinASecond) {
+    program.Run(R"(window.listed = () => {
+        const start = performance.now();
+        const names = call('GetPrinters').data.map(printer => printer.name).join();
+        return `${names} in ${performance.now() - start < 1500 ? 'time' : 'too long'}`;
+    })");
+    const std::string expected = "zpl,office,rejecting,Print to PDF in time";
+    EXPECT_EQ(program.Evaluate("listed()"), expected);
+    server.Process().Signal(SIGSTOP);
+    EXPECT_EQ(program.Evaluate("[listed(), listed()].join()"), expected + "," + expected);
+}
+
 TEST_F(Printing, ByThePrintAddressWhateverTheBody) {
     for (const char* print : {
              "post(request)",

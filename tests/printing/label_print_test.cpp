@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <future>
 
 #include "label/document.h"
 #include "label/printing/placement.h"
@@ -122,7 +123,8 @@ TEST(LabelPrint, TurnsTheGreysAtTheEdgesOfItsLettersDotForDot) {
 
         const Bitmap turned = Clockwise(std::move(sheet), rotation);
         const auto printer = platform::Printer::Open("zpl", MakePrinterPaper(label.m_paper).value());
-        ASSERT_TRUE(printer && printer->Print("Test", {turned, {1, 0, 0, 1, 0, 0}}, 1));
+        ASSERT_TRUE(printer);
+        ASSERT_EQ(printer->Print("Test", {turned, {1, 0, 0, 1, 0, 0}}, 1), platform::PrintOutcome::kTaken);
         EXPECT_EQ(test::DifferingDots(turnedJob.pages.at(0).dots, server.WaitForJob().pages.at(0).dots), 0);
     }
 }
@@ -246,6 +248,28 @@ TEST(LabelPrint, AFrozenOrDeadServerGivesAnErrorInTime) {
         EXPECT_EQ(label.PrintOn(u"zpl"), -101);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
     }
+}
+
+// Its cancel cannot reach the server at first, so the answer must not promise that nothing is printed.
+TEST(LabelPrint, AJobCutOffBySilenceMayStillPrintUntilItsCancelGetsThrough) {
+    test::PrintServer server;
+    server.SetQueue("manual", "zebra", {{"ManualCopies: False", "ManualCopies: True"}});
+    Label label(test::MakePaper(10000, 50000, 203, kBarcodes));  // each copy a page: the upload takes long
+    auto printed = std::async(std::launch::async, [&] {
+        // As for every print of the program: its cancel is not tried again at the silent server, but later.
+        const platform::PrintAskedAt asked(std::chrono::steady_clock::now());
+        return label.PrintOn(u"manual", platform::kMaxRepeatedPages);
+    });
+    ASSERT_TRUE(test::WaitUntil([&] { return server.JobCount() == 1; }));
+    server.Process().Signal(SIGSTOP);
+    ASSERT_EQ(printed.wait_for(30s), std::future_status::ready);
+    EXPECT_EQ(printed.get(), -102);
+    EXPECT_EQ(label.m_errorText, u"打印失败：打印服务器没有应答，此任务仍可能打印！");
+
+    server.Process().Signal(SIGCONT);
+    EXPECT_TRUE(test::WaitUntil([&] { return server.UnfinishedJobCount() == 0; }));
+    EXPECT_EQ(Label(test::MakePaper(5000, 3000, 203, kBarcodes)).PrintOn(u"zpl"), 0);
+    EXPECT_EQ(server.WaitForJob().queue, "zpl");
 }
 
 class PrintToPdf : public testing::Test {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <future>
 #include <random>
+#include <thread>
 
 #include "platform/printing/printers.h"
 #include "tests/support/print_server.h"
@@ -27,9 +28,14 @@ Bitmap Noise(Size size) {
     return picture;
 }
 
-bool Print(const std::string& name, const CustomPaper& paper, const Bitmap& picture, int copies = 1) {
+PrintOutcome Submit(const std::string& name, const CustomPaper& paper, const Bitmap& picture,
+                    int copies = 1) {
     const auto printer = Printer::Open(name, paper);
-    return printer && printer->Print("Test", {picture, kInPlace}, copies);
+    return printer ? printer->Print("Test", {picture, kInPlace}, copies) : PrintOutcome::kDropped;
+}
+
+bool Print(const std::string& name, const CustomPaper& paper, const Bitmap& picture, int copies = 1) {
+    return Submit(name, paper, picture, copies) == PrintOutcome::kTaken;
 }
 
 TEST(Printers, AreListedWithTheDefaultFirst) {
@@ -44,6 +50,27 @@ TEST(Printers, AreListedWithTheDefaultFirst) {
         EXPECT_EQ(ListPrinters().front(), "office");
     }
     EXPECT_THAT(ListPrinters(), ElementsAre(kPdfPrinterName));
+}
+
+// The page waits for the list: a silent server must neither hold it long nor take every queue away.
+TEST(Printers, AreTheLastOnesListedWhileTheServerIsSilent) {
+    const auto timed = [] {
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::string> names = ListPrinters();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+        return names;
+    };
+    test::PrintServer server;
+    const std::vector<std::string> listed = ListPrinters();
+    server.Process().Signal(SIGSTOP);
+    for (int call = 0; call < 3; ++call) EXPECT_EQ(timed(), listed);
+    server.Process().Signal(SIGCONT);
+    server.SetQueue("added", "zebra");
+    EXPECT_THAT(timed(), testing::Contains("added"));
+
+    test::PrintServer never;  // one that has listed nothing yet
+    never.Process().Signal(SIGSTOP);
+    EXPECT_THAT(timed(), ElementsAre(kPdfPrinterName));
 }
 
 TEST(Printer, EveryRoadKeepsEveryDotAndMakesTheCopies) {
@@ -143,6 +170,18 @@ TEST(Printer, ManyThreadsAtAFrozenServerAllFailInTime) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
 }
 
+// One that was drawing a costly sheet meanwhile, say, need not take the server for silent still.
+TEST(Printer, APrintAskedForBeforeTheServerWasSilentTriesItAgainLater) {
+    test::PrintServer server;
+    const Bitmap picture = Noise(kLabel.dots);
+    const PrintAskedAt asked(std::chrono::steady_clock::now());
+    server.Process().Signal(SIGSTOP);
+    EXPECT_FALSE(Print("zpl", kLabel, picture));
+    server.Process().Signal(SIGCONT);
+    std::this_thread::sleep_for(5s);  // the patience
+    EXPECT_TRUE(Print("zpl", kLabel, picture));
+}
+
 TEST(Printer, AJobThatIsCutOffByAFrozenServerIsCancelled) {
     test::PrintServer server;
     server.SetQueue("manual", "zebra", {{"ManualCopies: False", "ManualCopies: True"}});
@@ -151,11 +190,11 @@ TEST(Printer, AJobThatIsCutOffByAFrozenServerIsCancelled) {
     const Bitmap picture = Noise(paper.dots);
 
     auto printed =
-        std::async(std::launch::async, [&] { return Print("manual", paper, picture, kMaxRepeatedPages); });
+        std::async(std::launch::async, [&] { return Submit("manual", paper, picture, kMaxRepeatedPages); });
     ASSERT_TRUE(test::WaitUntil([&] { return server.JobCount() == 1; }));
     server.Process().Signal(SIGSTOP);
     ASSERT_EQ(printed.wait_for(15s), std::future_status::ready);
-    EXPECT_FALSE(printed.get());
+    EXPECT_EQ(printed.get(), PrintOutcome::kMayStillPrint);
 
     server.Process().Signal(SIGCONT);
     EXPECT_TRUE(test::WaitUntil([&] { return server.UnfinishedJobCount() == 0; }));

@@ -153,6 +153,30 @@ TEST_F(Provider, APostedPrintDoesNotHoldTheCallerAndScans) {
                 Contains(test::ScannedSymbol{"Code128", test::ShippingRecord(7)["tracking"].asString()}));
 }
 
+// Those behind the first that finds the server silent need not each find it out again.
+TEST_F(Provider, PostedPrintsThatWaitForASilentServerFailTogetherAndPrintingGoesOnWhenItAnswers) {
+    constexpr int kWaiting = 16;
+    constexpr auto kPatience = std::chrono::seconds(5);
+    test::PrintServer server;
+    const auto print = [&] {
+        return Print(test::ShippingLabel(), R"({"PrintCount": 1, "PrintData": "{}"})");
+    };
+    ASSERT_EQ(Outcome(print()), "0 成功");
+    server.WaitForJob();
+
+    server.Process().Signal(SIGSTOP);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::future<ResourceResponse>> waiting;
+    for (int i = 0; i < kWaiting; ++i) waiting.push_back(print());
+    for (auto& pending : waiting)
+        EXPECT_EQ(Outcome(std::move(pending)), "-101 打印失败：无法访问目标打印机！");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kWaiting * kPatience / 4);
+
+    server.Process().Signal(SIGCONT);
+    EXPECT_EQ(Outcome(print()), "0 成功");
+    EXPECT_EQ(server.WaitForJob().queue, "zpl");
+}
+
 TEST_F(Provider, AMarginOverridePrintsLikeTheLabelsOwnMargin) {
     test::PrintServer server;
     const auto printed = [&](std::array<int, 4> margins, std::string_view overrides) {

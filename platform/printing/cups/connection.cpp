@@ -49,6 +49,32 @@ bool ClosesAfterwards(http_t* http) {
     return strcasecmp(httpGetField(http, HTTP_FIELD_CONNECTION), "close") == 0;
 }
 
+// cupsSendRequest waits up to a second for a go-ahead before it sends the request itself, and a server that
+// comes back to life cannot give one to a client that has hung up meanwhile: it drops the request. Only a
+// document is worth the wait.
+bool SendAlone(http_t* http, ipp_t* request, const std::string& resource) {
+    httpClearFields(http);
+    httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    httpSetLength(http, ippLength(request));
+    return httpPost(http, resource.c_str()) == 0 && ippWrite(http, request) == IPP_STATE_DATA;
+}
+
+bool SendWithDocument(http_t* http, ipp_t* request, const std::string& resource,
+                      std::span<const ByteView> document) {
+    // With the length declared, the server cannot mistake a part of the document for the whole.
+    std::size_t length = ippLength(request);
+    for (const ByteView piece : document) length += piece.size();
+
+    http_status_t status = cupsSendRequest(http, request, resource.c_str(), length);
+    for (const ByteView piece : document) {
+        for (std::size_t at = 0; at < piece.size() && status == HTTP_STATUS_CONTINUE; at += kWriteBytes) {
+            const std::string_view part = AsText(piece).substr(at, kWriteBytes);
+            status = cupsWriteRequestData(http, part.data(), part.size());
+        }
+    }
+    return status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK;
+}
+
 }  // namespace
 
 int IntegerOf(ipp_t* message, const char* name) {
@@ -75,26 +101,22 @@ Message Connection::NewRequest(ipp_op_t operation) const {
 }
 
 Message Connection::Ask(Message request, std::span<const ByteView> document) {
+    Message reply = Exchange(std::move(request), document);
+    if (!reply || ippGetStatusCode(reply.get()) > IPP_STATUS_OK_CONFLICTING) return nullptr;
+    return reply;
+}
+
+Message Connection::Exchange(Message request, std::span<const ByteView> document) {
     Lease lease(m_patience);
     if (!lease.get()) return nullptr;  // libcups would take null for "any connection"
-
-    // With the length declared, the server cannot mistake a part of the document for the whole.
-    std::size_t length = ippLength(request.get());
-    for (const ByteView piece : document) length += piece.size();
-
     const std::string resource = Resource();
-    http_status_t status = cupsSendRequest(lease.get(), request.get(), resource.c_str(), length);
-    for (const ByteView piece : document) {
-        for (std::size_t at = 0; at < piece.size() && status == HTTP_STATUS_CONTINUE; at += kWriteBytes) {
-            const std::string_view part = AsText(piece).substr(at, kWriteBytes);
-            status = cupsWriteRequestData(lease.get(), part.data(), part.size());
-        }
-    }
-    if (status != HTTP_STATUS_CONTINUE && status != HTTP_STATUS_OK) return nullptr;
+    const bool sent = document.empty() ? SendAlone(lease.get(), request.get(), resource)
+                                       : SendWithDocument(lease.get(), request.get(), resource, document);
+    if (!sent) return nullptr;
 
     Message reply = ReadReply(lease.get());
-    if (!reply || ippGetStatusCode(reply.get()) > IPP_STATUS_OK_CONFLICTING) return nullptr;
-    if (!ClosesAfterwards(lease.get())) lease.Keep();
+    if (reply && ippGetStatusCode(reply.get()) <= IPP_STATUS_OK_CONFLICTING && !ClosesAfterwards(lease.get()))
+        lease.Keep();
     return reply;
 }
 
@@ -103,16 +125,6 @@ Message Connection::Query(ipp_op_t operation, std::initializer_list<const char*>
     ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   static_cast<int>(attributes.size()), nullptr, attributes.begin());
     return Ask(std::move(request));
-}
-
-// cupsSendRequest asks for a go-ahead, and a server that cannot send that drops the request.
-void Connection::Leave(Message request) {
-    const Lease lease(m_patience);
-    if (!lease.get()) return;
-    httpClearFields(lease.get());
-    httpSetField(lease.get(), HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-    httpSetLength(lease.get(), ippLength(request.get()));
-    if (httpPost(lease.get(), Resource().c_str()) == 0) ippWrite(lease.get(), request.get());
 }
 
 http_status_t Connection::FetchPpd(int file) {

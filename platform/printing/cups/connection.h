@@ -24,7 +24,7 @@ public:
     explicit Connection(std::string queue = {});
 
     // From now on a server that stays silent for `patience` has failed.
-    void SetPatience(std::chrono::seconds patience) { m_patience = patience; }
+    void SetPatience(std::chrono::milliseconds patience) { m_patience = patience; }
 
     const std::string& Queue() const { return m_queue; }
 
@@ -34,8 +34,8 @@ public:
     Message Ask(Message request, std::span<const ByteView> document = {});
     Message Query(ipp_op_t operation, std::initializer_list<const char*> attributes);
 
-    // Does not wait for the server, which can still read the request when it comes back to life.
-    void Leave(Message request);
+    // The reply whatever the server made of the request; null when none came whole.
+    Message Exchange(Message request, std::span<const ByteView> document = {});
 
     // Writes the queue's driver description to `file`.
     http_status_t FetchPpd(int file);
@@ -44,7 +44,7 @@ private:
     std::string Resource() const { return m_queue.empty() ? "/" : "/printers/" + m_queue; }
 
     std::string m_queue;
-    std::chrono::seconds m_patience;
+    std::chrono::milliseconds m_patience;
 };
 
 }  // namespace platform::cups

@@ -64,9 +64,9 @@ PdfRoad::PdfRoad(Spooler spooler, const Driver& driver, ipp_t* queueAttributes,
     m_pageSize = CustomPageSize(custom.width, custom.height);
 }
 
-bool PdfRoad::Print(const std::string& title, const Page& page, int copies) {
+PrintOutcome PdfRoad::Print(const std::string& title, const Page& page, int copies) {
     const std::optional<Bytes> pdf = EncodePdf(page, m_layout, 1);
-    if (!pdf) return false;
+    if (!pdf) return PrintOutcome::kDropped;
     const ByteView document[] = {*pdf};
     return m_spooler.Submit({title,
                              {{"PageSize", m_pageSize},

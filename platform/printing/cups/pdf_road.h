@@ -15,7 +15,7 @@ public:
 
     bool AcceptsJobs() const override { return m_spooler.AcceptsJobs(); }
     Size PrintableArea() const override { return m_layout.printable; }
-    bool Print(const std::string& title, const Page& page, int copies) override;
+    PrintOutcome Print(const std::string& title, const Page& page, int copies) override;
 
 private:
     Spooler m_spooler;

@@ -99,20 +99,20 @@ Size RasterRoad::PrintableArea() const {
     return {static_cast<int>(m_layout.header.cupsWidth), static_cast<int>(m_layout.header.cupsHeight)};
 }
 
-bool RasterRoad::Print(const std::string& title, const Page& page, int copies) {
+PrintOutcome RasterRoad::Print(const std::string& title, const Page& page, int copies) {
     // The job's option "copies" is the work of a filter that this road passes by.
     cups_page_header2_t header = m_layout.header;
     header.NumCopies = m_layout.driverMakesCopies ? copies : 1;
     const int pages = m_layout.driverMakesCopies ? 1 : copies;
-    if (pages > kMaxRepeatedPages) return false;
+    if (pages > kMaxRepeatedPages) return PrintOutcome::kDropped;
 
     std::optional<Bytes> dots = Halftone(page, PrintableArea());
-    if (!dots) return false;
+    if (!dots) return PrintOutcome::kDropped;
     if (header.cupsColorSpace == CUPS_CSPACE_W)
         for (std::uint8_t& byte : *dots) byte = ~byte;
 
     const std::optional<Bytes> raster = CompressedRaster(header, *dots);
-    if (!raster) return false;
+    if (!raster) return PrintOutcome::kDropped;
     const ByteView signature = ByteView(*raster).first(kSignatureBytes);
     const ByteView onePage = ByteView(*raster).subspan(kSignatureBytes);
     std::vector<ByteView> document = {signature};

@@ -24,7 +24,7 @@ public:
 
     bool AcceptsJobs() const override { return m_spooler.AcceptsJobs(); }
     Size PrintableArea() const override;
-    bool Print(const std::string& title, const Page& page, int copies) override;
+    PrintOutcome Print(const std::string& title, const Page& page, int copies) override;
 
 private:
     Spooler m_spooler;

@@ -3,11 +3,10 @@
 #include <array>
 #include <charconv>
 
+#include "platform/printing/cups/cancels.h"
+
 namespace platform::cups {
 namespace {
-
-// The user has already waited for the job itself.
-constexpr std::chrono::seconds kCancelPatience{1};
 
 std::string Decimal(double number) {
     std::array<char, 32> text;
@@ -31,33 +30,21 @@ Spooler::Spooler(Connection connection, ipp_t* queueAttributes)
           ippFindAttribute(queueAttributes, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0)) {}
 
 // In two steps, because only a job whose number is known can be cancelled.
-bool Spooler::Submit(const Job& job) {
+PrintOutcome Spooler::Submit(const Job& job) {
     Message creation = m_connection.NewRequest(IPP_OP_CREATE_JOB);
     ippAddString(creation.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.title.c_str());
     AddOptions(creation.get(), job.options);
     const int id = IntegerOf(m_connection.Ask(std::move(creation)).get(), "job-id");
-    if (id == 0) return false;
+    if (id == 0) return PrintOutcome::kDropped;
 
-    Message upload = NewJobRequest(IPP_OP_SEND_DOCUMENT, id);
+    Message upload = m_connection.NewRequest(IPP_OP_SEND_DOCUMENT);
+    ippAddInteger(upload.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
     ippAddString(upload.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, job.format);
     ippAddBoolean(upload.get(), IPP_TAG_OPERATION, "last-document", 1);
-    if (m_connection.Ask(std::move(upload), job.document)) return true;
+    if (m_connection.Ask(std::move(upload), job.document)) return PrintOutcome::kTaken;
 
-    Cancel(id);
-    return false;
-}
-
-// Never over the connection that failed, which may be stuck inside the document.
-void Spooler::Cancel(int id) {
-    m_connection.SetPatience(kCancelPatience);
-    if (m_connection.Ask(NewJobRequest(IPP_OP_CANCEL_JOB, id))) return;
-    m_connection.Leave(NewJobRequest(IPP_OP_CANCEL_JOB, id));
-}
-
-Message Spooler::NewJobRequest(ipp_op_t operation, int id) const {
-    Message request = m_connection.NewRequest(operation);
-    ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
-    return request;
+    // Never over the connection that failed, which may be stuck inside the document.
+    return CancelJob(m_connection, id) ? PrintOutcome::kDropped : PrintOutcome::kMayStillPrint;
 }
 
 }  // namespace platform::cups

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/printing/cups/connection.h"
+#include "platform/printing/printer.h"
 
 namespace platform::cups {
 
@@ -25,13 +26,10 @@ public:
 
     bool AcceptsJobs() const { return m_acceptsJobs; }
 
-    // False when the job was not taken whole. It is then cancelled.
-    bool Submit(const Job& job);
+    // A job that is not taken whole is cancelled.
+    PrintOutcome Submit(const Job& job);
 
 private:
-    void Cancel(int id);
-    Message NewJobRequest(ipp_op_t operation, int id) const;
-
     Connection m_connection;
     bool m_acceptsJobs;
 };

@@ -1,0 +1,81 @@
+#include "platform/printing/cups/cancels.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/printing/cups/kept_connections.h"
+
+namespace platform::cups {
+namespace {
+
+// The user has already waited for the job itself.
+constexpr std::chrono::seconds kCancelPatience{1};
+
+// Between the tries of a server that stays silent.
+constexpr std::chrono::seconds kPause{1};
+
+// Any answer will do: a job that has already gone needs no cancel.
+bool TryCancel(Connection& queue, int id) {
+    queue.SetPatience(kCancelPatience);
+    Message request = queue.NewRequest(IPP_OP_CANCEL_JOB);
+    ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+    return queue.Exchange(std::move(request)) != nullptr;
+}
+
+struct Cancel {
+    std::string server;  // of the thread that printed
+    int port;
+    std::string queue;
+    int id;
+
+    bool Try() const {
+        cupsSetServer(server.c_str());
+        ippSetPort(port);
+        Connection connection(queue);
+        return TryCancel(connection, id);
+    }
+};
+
+class Retries {
+public:
+    void Add(Cancel cancel) {
+        const std::scoped_lock lock(m_lock);
+        m_pending.push_back(std::move(cancel));
+        if (!m_thread.joinable()) m_thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+        m_added.notify_one();
+    }
+
+private:
+    void Run(std::stop_token stop) {
+        std::unique_lock lock(m_lock);
+        while (m_added.wait(lock, stop, [this] { return !m_pending.empty(); })) {
+            std::vector<Cancel> trying = std::exchange(m_pending, {});
+            lock.unlock();
+            std::erase_if(trying,
+                          [&stop](const Cancel& cancel) { return !stop.stop_requested() && cancel.Try(); });
+            lock.lock();
+            m_pending.insert(m_pending.end(), trying.begin(), trying.end());
+            if (!m_pending.empty()) m_added.wait_for(lock, stop, kPause, [] { return false; });
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable_any m_added;
+    std::vector<Cancel> m_pending;
+    std::jthread m_thread;  // last, so that it ends first
+};
+
+}  // namespace
+
+bool CancelJob(Connection& queue, int id) {
+    if (TryCancel(queue, id)) return true;
+    static Retries retries;
+    retries.Add({cupsServer(), ippPort(), queue.Queue(), id});
+    return false;
+}
+
+}  // namespace platform::cups
