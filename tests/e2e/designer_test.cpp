@@ -78,6 +78,13 @@ protected:
                 new ClipboardEvent('paste', {clipboardData: cells, bubbles: true, cancelable: true}));)");
     }
 
+    // The print view's warning, once it says something other than `before`.
+    std::string Warning(const std::string& before = "") {
+        program.WaitFor("(document.querySelector('.print .notice:not([hidden])')?.textContent ?? '') != " +
+                        Quoted(before));
+        return user.Text(".print .notice");
+    }
+
     Program program;
     Designer user{program};
     const Desktop& screen = program.Screen();
@@ -289,6 +296,46 @@ TEST_F(DesignerPage, ABlankCellPrintsBlankUntilChosenAndTheUntouchedTablePrintsT
     user.Enter("[data-column=order]", "Order 1");
     EXPECT_THAT(print(),
                 ElementsAre(UnorderedElementsAre(ScannedSymbol{"QRCode", "Order 1"}, sampleTracking)));
+}
+
+// The shipping label's address box holds three lines of 16 such characters.
+constexpr char kLongAddress[] =
+    "广东省深圳市南山区粤海街道科技园南区高新南一道飞亚达科技大厦十八楼一八零一室收件人张伟先生电话一二三四";
+
+TEST_F(DesignerPage, NamesTheRowsWhoseAddressItsBoxWouldCutAndThePrintLosesTheirEnd) {
+    fs::create_directory(documents);
+    const auto address = [](int characters) { return std::string(kLongAddress, 3 * characters); };
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    // Into the second column, the address.
+    PasteRows("\t" + address(48) + "\n\t" + address(49) + "\n\t12 Dockside Road\n\t" + address(51) + "\n");
+    const std::string warning = Warning();
+    EXPECT_EQ(warning, "Rows 2 and 4: the field address does not fit its box.");
+    program.KeepScreenshot("address_does_not_fit");
+
+    Press("print");
+    EXPECT_THAT(user.Text(".report"), HasSubstr("Rows 1 to 4 were printed."));
+    Press("done");
+    std::vector<platform::Bitmap> pages;
+    for (const fs::directory_entry& file : fs::directory_iterator(documents)) {
+        for (platform::Bitmap& page : ReadPdf(file, 203)) pages.push_back(std::move(page));
+        fs::remove(file);
+    }
+    // The rows of 49 and 51 characters print exactly as that of 48: the box lost what followed.
+    std::vector<int> alike;
+    for (const platform::Bitmap& page : pages) {
+        alike.push_back(
+            std::ranges::count_if(pages, [&](const auto& other) { return DifferingDots(page, other) == 0; }));
+    }
+    EXPECT_THAT(alike, UnorderedElementsAre(3, 3, 3, 1));
+
+    // A name squeezed into its line is never cut.
+    std::string rows = "\t" + address(48) + "\n" + address(51) + "\tShort\n\t" + address(49) + "\n\t" +
+                       address(51) + "\n\ta";
+    for (int row = 6; row <= 9; ++row) rows += "\n\t" + address(50);
+    PasteRows(rows);
+    EXPECT_EQ(Warning(warning), "Rows 3, 4, 6, 7, 8 and 1 more: the field address does not fit its box.");
 }
 
 TEST_F(DesignerPage, AsksWhetherRowsFromTheSpreadsheetReplaceTheTypedOnesOrFollowThem) {
