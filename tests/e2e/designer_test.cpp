@@ -338,6 +338,47 @@ TEST_F(DesignerPage, NamesTheRowsWhoseAddressItsBoxWouldCutAndThePrintLosesTheir
     EXPECT_EQ(Warning(warning), "Rows 3, 4, 6, 7, 8 and 1 more: the field address does not fit its box.");
 }
 
+// At 1270 dpi a line of the default font is 1448 dots, as in the font itself, so a Chinese character is 1000
+// dots wide. Each text of the first row fills its box to the dot, and one more character in the second is
+// cut.
+TEST_F(DesignerPage, WarnsOfATextThatTheRendererWouldCutAndOfNoneThatFitsToTheDot) {
+    const std::string box =
+        R"("x": 0, "y": 0, "fontSize": 2896, "autoSize": false, "text": "一", "dataSource": )";
+    const std::string elements = R"([
+        {"type": 7, "width": 6000, "height": 2896, )" +
+                                 box + R"("line"},
+        {"type": 7, "width": 6000, "height": 2896, "italic": true, )" +
+                                 box + R"("slanted"},
+        {"type": 7, "width": 6400, "height": 2896, "charSpacing": 200, )" +
+                                 box + R"("spaced"},
+        {"type": 8, "width": 6000, "height": 5792, "format": "{0}号", )" +
+                                 box + R"("numbered"},
+        {"type": 8, "width": 1998, "height": 5792, )" +
+                                 box + R"("narrow"},
+        {"type": 8, "width": 6000, "height": 2896, "format": "function format(r) return r.scripted end",
+         "formatType": 1, )" + box +
+                                 R"("scripted"}])";
+    const std::string document =
+        R"({"version": 1, "paper": {"width": 10000, "height": 6000, "dpi": 1270, "language": "ZPLII",
+            "elements": )" +
+        elements + "}}";
+    const platform::Bytes zip = MakeZip({{"qzd.json", document}});
+    WriteFile(user.LabelFile("Tests", "Fit"), std::string(zip.begin(), zip.end()));
+    program.Start();
+    user.Click("[data-label]");
+    user.Locate(".picture img");
+    Press("to-print");
+
+    // line, slanted, spaced, numbered, narrow, scripted; a script's text is not judged.
+    PasteRows(
+        "一二三\t一二\t一二三\t一二三四五\tiii\t一\n"
+        "一二三四\t一二三\t一二三四\t一二三四五六\t一\t一二三四五六七八");
+    EXPECT_EQ(Warning(),
+              "Row 2: the field line does not fit its box. Row 2: the field slanted does not fit its box. "
+              "Row 2: the field spaced does not fit its box. Row 2: the field numbered does not fit its box. "
+              "Row 2: the field narrow does not fit its box.");
+}
+
 TEST_F(DesignerPage, AsksWhetherRowsFromTheSpreadsheetReplaceTheTypedOnesOrFollowThem) {
     program.Start();
     user.StartFrom("Asset tag");
