@@ -336,6 +336,9 @@ TEST_F(DesignerPage, NamesTheRowsWhoseAddressItsBoxWouldCutAndThePrintLosesTheir
     for (int row = 6; row <= 9; ++row) rows += "\n\t" + address(50);
     PasteRows(rows);
     EXPECT_EQ(Warning(warning), "Rows 3, 4, 6, 7, 8 and 1 more: the field address does not fit its box.");
+    Press("language");
+    EXPECT_EQ(Warning(), "第 3、4、6、7、8 行及另外 1 行：字段 address 的文字超出了它的框，会被截断。");
+    program.KeepScreenshot("address_does_not_fit_zh");
 }
 
 // At 1270 dpi a line of the default font is 1448 dots, as in the font itself, so a Chinese character is 1000
