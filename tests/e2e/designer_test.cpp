@@ -341,6 +341,24 @@ TEST_F(DesignerPage, NamesTheRowsWhoseAddressItsBoxWouldCutAndThePrintLosesTheir
     program.KeepScreenshot("address_does_not_fit_zh");
 }
 
+// Far more than one probe of the renderer draws: every text differs, and those of more than 48 characters are
+// cut.
+TEST_F(DesignerPage, NamesEveryOneOfThousandsOfPastedRowsThatWouldBeCut) {
+    const std::string characters(kLongAddress);
+    std::string rows;
+    for (int row = 0; row < 3000; ++row) {
+        rows += "\t";
+        for (int i = 0; i < 40 + row % 17; ++i) rows += characters.substr(3 * ((row * 7 + i * i) % 51), 3);
+        rows += "\n";
+    }
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    PasteRows(rows);
+    // Of each 17 rows, the last 8.
+    EXPECT_EQ(Warning(), "Rows 10, 11, 12, 13, 14 and 1403 more: the field address does not fit its box.");
+}
+
 // At 1270 dpi a line of the default font is 1448 dots, as in the font itself, so a Chinese character is 1000
 // dots wide. Each text of the first row fills its box to the dot, and one more character in the second is
 // cut.
