@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -348,7 +349,11 @@ TEST_F(DesignerPage, NamesEveryOneOfThousandsOfPastedRowsThatWouldBeCut) {
     std::string rows;
     for (int row = 0; row < 3000; ++row) {
         rows += "\t";
-        for (int i = 0; i < 40 + row % 17; ++i) rows += characters.substr(3 * ((row * 7 + i * i) % 51), 3);
+        std::uint32_t draw = row;
+        for (int i = 0; i < 40 + row % 17; ++i) {
+            draw = draw * 1103515245 + 12345;
+            rows += characters.substr(3 * ((draw >> 16) % 51), 3);
+        }
         rows += "\n";
     }
     program.Start();

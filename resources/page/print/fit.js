@@ -45,13 +45,14 @@ function cuttingText(element, dpi) {
 
 // What a text's fit comes down to, by the renderer's rules. One line is cut when it is wider than its box, which is
 // when it would break. Several are cut when there are more than the box holds, or when a character is wider than
-// the box, which is when nothing can follow it on its line. Null when the probe cannot tell.
+// the box, which is when nothing can follow it on its line. None when the probe cannot tell, and so the text is not
+// judged.
 function questions({ element, oneLine, lines }, text) {
     const characters = [...text];
     const alone = (character) => ({ element, text: character + kNothing, lines: 1, spaced: false });
     if (oneLine) {
         // A line feed would break the probe's line, but not the element's.
-        if (text.includes("\n")) return null;
+        if (text.includes("\n")) return [];
         return characters.length === 1 ? [alone(text)] : [{ element, text, lines: 1, spaced: true }];
     }
     const distinct = [...new Set(characters)].filter((character) => character !== "\n");
@@ -66,35 +67,45 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
     const judged = elements.map((element) => cuttingText(element, dpi)).filter(Boolean);
     if (judged.length === 0) return () => {};
 
-    const known = new Map();
-    const keys = new Map(judged.map(({ element }, i) => [element, i]));
-    const keyOf = ({ element, text, lines, spaced }) => `${keys.get(element)} ${lines} ${spaced} ${text}`;
+    const indices = new Map(judged.map(({ element }, i) => [element, i]));
+    const keyOf = ({ element, text, lines, spaced }) => `${indices.get(element)} ${lines} ${spaced} ${text}`;
+    const known = new Map(); // For each case, whether its text has more lines than its box.
+    const verdicts = new Map(); // For each element's text, whether it is cut.
 
-    async function learn(cases) {
-        const fresh = new Map(cases.map((each) => [keyOf(each), each]).filter(([key]) => !known.has(key)));
+    async function judge(texts) {
+        const asked = [...texts].map(([key, { cutting, text }]) => {
+            // Too long to be drawn at all, or in a box lower than a line.
+            const hopeless = bytesOf(text) > kMaxTextBytes || cutting.lines === 0;
+            return { key, hopeless, cases: hopeless ? [] : questions(cutting, text) };
+        });
+        const fresh = new Map();
+        for (const each of asked.flatMap(({ cases }) => cases)) {
+            if (!known.has(keyOf(each))) fresh.set(keyOf(each), each);
+        }
         const answers = await haveMoreLines([...fresh.values()], dpi, category);
         [...fresh.keys()].forEach((key, i) => known.set(key, answers[i]));
+        for (const { key, hopeless, cases } of asked) {
+            verdicts.set(key, hopeless || cases.some((each) => known.get(keyOf(each)) === true));
+        }
     }
 
     async function cutRows(labels) {
-        const asked = [];
+        const shown = [];
+        const unjudged = new Map();
         for (const label of labels) {
             const record = recordOf(label, schema);
-            for (const cutting of judged) {
+            judged.forEach((cutting, i) => {
                 const text = cutting.read(record);
-                if (text === null) continue;
-                // Too long to be drawn at all, or in a box lower than a line.
-                const hopeless = bytesOf(text) > kMaxTextBytes || cutting.lines === 0;
-                const cases = hopeless ? [] : questions(cutting, text);
-                if (cases) asked.push({ row: label.first, field: cutting.element.dataSource, cases, hopeless });
-            }
+                if (text === null) return;
+                const key = `${i} ${text}`;
+                if (!verdicts.has(key)) unjudged.set(key, { cutting, text });
+                shown.push({ row: label.first, field: cutting.element.dataSource, key });
+            });
         }
-        await learn(asked.flatMap(({ cases }) => cases));
+        if (unjudged.size > 0) await judge(unjudged);
 
         const rows = new Map(judged.map(({ element }) => [element.dataSource, new Set()]));
-        for (const { row, field, cases, hopeless } of asked) {
-            if (hopeless || cases.some((each) => known.get(keyOf(each)) === true)) rows.get(field).add(row);
-        }
+        for (const { row, field, key } of shown) if (verdicts.get(key) === true) rows.get(field).add(row);
         const found = [...rows].filter(([, numbers]) => numbers.size > 0);
         return found.map(([field, numbers]) => ({ field, rows: [...numbers] }));
     }
