@@ -5,11 +5,12 @@ import { recordOf } from "../model/sheets.js";
 import { fillTemplate } from "../model/template.js";
 import { Format, Type, isText } from "../model/types.js";
 import { textOf } from "../model/units.js";
-import { bytesOf, elementDots, haveMoreLines, kUnitsPerInch } from "./line_probe.js";
+import { bytesOf, elementDots, haveMoreLines } from "./line_probe.js";
 
 // The renderer leaves out a longer text, and a longer length.
 const kMaxTextBytes = 16384;
 const kMaxDots = 250000;
+const isWhole = (n) => Number.isInteger(n) && Math.abs(n) < 2 ** 31;
 // No font has a glyph for it, so it takes no room.
 const kNothing = "\uffff";
 
@@ -27,48 +28,51 @@ function valueReader({ dataSource: field, format, formatType }) {
     return (record) => fillTemplate(format, field, (name) => fieldText(record, name)) || null;
 }
 
-// A text element that can cut its text, with the lines that its box holds. Keys that the renderer would refuse
-// leave the element out of the print, and so out of the check.
+// A text element that can cut its text, with its lengths in dots and the lines that its box holds. Keys that the
+// renderer would refuse leave the element out of the print, and so out of the check.
 function cuttingText(element, dpi) {
     if (!isText(element) || element.noprint === true || element.autoSize !== false) return null;
     if (!textOf(element.dataSource) || !textOf(element.text)) return null;
     const oneLine = element.type === Type.text;
     if (oneLine && element.autoScale === true) return null;
     const lengths = [element.x, element.y, element.width, element.height, element.fontSize];
-    if (!lengths.every(Number.isInteger) || lengths.slice(2).some((n) => n < 1)) return null;
-    const dots = lengths.map((n) => elementDots(n, dpi));
-    const [height, size] = dots.slice(3);
+    if (!lengths.every(isWhole) || lengths.slice(2).some((n) => n < 1)) return null;
+    const spaced = isWhole(element.charSpacing) && element.charSpacing > 0;
+    const dots = [...lengths, spaced ? element.charSpacing : 0].map((n) => elementDots(n, dpi));
+    const [width, height, size, spacing] = dots.slice(2);
     if (dots.some((n) => Math.abs(n) > kMaxDots) || size < 1) return null;
     const read = valueReader(element);
-    return read && { element, oneLine, lines: oneLine ? 1 : Math.floor(height / size), read };
+    const lines = oneLine ? 1 : Math.floor(height / size);
+    return read && { element, oneLine, width, size, spacing, lines, read };
 }
 
 // What a text's fit comes down to, by the renderer's rules. One line is cut when it is wider than its box, which is
 // when it would break. Several are cut when there are more than the box holds, or when a character is wider than
 // the box, which is when nothing can follow it on its line. None when the probe cannot tell, and so the text is not
 // judged.
-function questions({ element, oneLine, lines }, text) {
+function questions({ index, element, oneLine, width, size, spacing, lines }, text) {
+    const box = { index, style: element, width, size };
+    const alone = (character) => ({ ...box, spacing: 0, lines: 1, text: character + kNothing });
     const characters = [...text];
-    const alone = (character) => ({ element, text: character + kNothing, lines: 1, spaced: false });
     if (oneLine) {
         // A line feed would break the probe's line, but not the element's.
         if (text.includes("\n")) return [];
-        return characters.length === 1 ? [alone(text)] : [{ element, text, lines: 1, spaced: true }];
+        return characters.length === 1 ? [alone(text)] : [{ ...box, spacing, lines: 1, text }];
     }
     const distinct = [...new Set(characters)].filter((character) => character !== "\n");
-    return [{ element, text, lines, spaced: true }, ...distinct.map(alone)];
+    return [{ ...box, spacing, lines, text }, ...distinct.map(alone)];
 }
+
+const keyOf = ({ index, spacing, lines, text }) => `${index} ${spacing} ${lines} ${text}`;
 
 // Watches the rows of a label's print. `onCut` is given [{ field, rows }]: each field that some rows' text would not
 // fit, with the numbers of those rows. It hears about the latest rows only, once they are checked.
 export function watchFit({ elements, paper, category, schema }, onCut) {
     const dpi = paper.dpi;
-    if (!Number.isInteger(dpi) || dpi < 1 || dpi > kUnitsPerInch) return () => {};
-    const judged = elements.map((element) => cuttingText(element, dpi)).filter(Boolean);
+    if (!Number.isInteger(dpi) || dpi < 1) return () => {};
+    const cutting = elements.map((element) => cuttingText(element, dpi)).filter(Boolean);
+    const judged = cutting.map((each, index) => ({ ...each, index }));
     if (judged.length === 0) return () => {};
-
-    const indices = new Map(judged.map(({ element }, i) => [element, i]));
-    const keyOf = ({ element, text, lines, spaced }) => `${indices.get(element)} ${lines} ${spaced} ${text}`;
     const known = new Map(); // For each case, whether its text has more lines than its box.
     const verdicts = new Map(); // For each element's text, whether it is cut.
 
@@ -82,7 +86,7 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
         for (const each of asked.flatMap(({ cases }) => cases)) {
             if (!known.has(keyOf(each))) fresh.set(keyOf(each), each);
         }
-        const answers = await haveMoreLines([...fresh.values()], dpi, category);
+        const answers = await haveMoreLines([...fresh.values()], category);
         [...fresh.keys()].forEach((key, i) => known.set(key, answers[i]));
         for (const { key, hopeless, cases } of asked) {
             verdicts.set(key, hopeless || cases.some((each) => known.get(keyOf(each)) === true));
