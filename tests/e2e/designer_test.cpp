@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -108,6 +110,13 @@ protected:
         user.Click("[data-label='" + label + "']");
         Press("tab-print");
         user.Locate(".data-table textarea");
+    }
+
+    // The print view's warning, once it says something other than `before`.
+    std::string Warning(const std::string& before = "") {
+        program.WaitFor("(document.querySelector('.print .notice:not([hidden])')?.textContent ?? '') != " +
+                        Quoted(before));
+        return user.Text(".print .notice");
     }
 
     Program program;
@@ -336,6 +345,112 @@ TEST_F(DesignerPage, ABlankCellPrintsBlankUntilChosenAndTheUntouchedTablePrintsT
     user.Enter("[data-column=order]", "Order 1");
     EXPECT_THAT(print(),
                 ElementsAre(UnorderedElementsAre(ScannedSymbol{"QRCode", "Order 1"}, sampleTracking)));
+}
+
+// The shipping label's address box holds three lines of 16 such characters.
+constexpr char kLongAddress[] =
+    "广东省深圳市南山区粤海街道科技园南区高新南一道飞亚达科技大厦十八楼一八零一室收件人张伟先生电话一二三四";
+
+TEST_F(DesignerPage, NamesTheRowsWhoseAddressItsBoxWouldCutAndThePrintLosesTheirEnd) {
+    fs::create_directory(documents);
+    const auto address = [](int characters) { return std::string(kLongAddress, 3 * characters); };
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    // Into the second column, the address.
+    PasteRows("\t" + address(48) + "\n\t" + address(49) + "\n\t12 Dockside Road\n\t" + address(51) + "\n");
+    const std::string warning = Warning();
+    EXPECT_EQ(warning, "Rows 2 and 4: the field address does not fit its box.");
+    program.KeepScreenshot("address_does_not_fit");
+
+    Press("print");
+    EXPECT_THAT(user.Text(".report"), HasSubstr("Rows 1 to 4 were printed."));
+    Press("done");
+    std::vector<platform::Bitmap> pages;
+    for (const fs::directory_entry& file : fs::directory_iterator(documents)) {
+        for (platform::Bitmap& page : ReadPdf(file, 203)) pages.push_back(std::move(page));
+        fs::remove(file);
+    }
+    // The rows of 49 and 51 characters print exactly as that of 48: the box lost what followed.
+    std::vector<int> alike;
+    for (const platform::Bitmap& page : pages) {
+        alike.push_back(
+            std::ranges::count_if(pages, [&](const auto& other) { return DifferingDots(page, other) == 0; }));
+    }
+    EXPECT_THAT(alike, UnorderedElementsAre(3, 3, 3, 1));
+
+    // A name squeezed into its line is never cut.
+    std::string rows = "\t" + address(48) + "\n" + address(51) + "\tShort\n\t" + address(49) + "\n\t" +
+                       address(51) + "\n\ta";
+    for (int row = 6; row <= 9; ++row) rows += "\n\t" + address(50);
+    PasteRows(rows);
+    EXPECT_EQ(Warning(warning), "Rows 3, 4, 6, 7, 8 and 1 more: the field address does not fit its box.");
+    Press("language");
+    EXPECT_EQ(Warning(), "第 3、4、6、7、8 行及另外 1 行：字段 address 的文字超出了它的框，会被截断。");
+    program.KeepScreenshot("address_does_not_fit_zh");
+}
+
+// Far more than one probe of the renderer draws: every text differs, and those of more than 48 characters are
+// cut.
+TEST_F(DesignerPage, NamesEveryOneOfThousandsOfPastedRowsThatWouldBeCut) {
+    const std::string characters(kLongAddress);
+    std::string rows;
+    for (int row = 0; row < 3000; ++row) {
+        rows += "\t";
+        std::uint32_t draw = row;
+        for (int i = 0; i < 40 + row % 17; ++i) {
+            draw = draw * 1103515245 + 12345;
+            rows += characters.substr(3 * ((draw >> 16) % 51), 3);
+        }
+        rows += "\n";
+    }
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    PasteRows(rows);
+    // Of each 17 rows, the last 8.
+    EXPECT_EQ(Warning(), "Rows 10, 11, 12, 13, 14 and 1403 more: the field address does not fit its box.");
+}
+
+// At 1270 dpi a line of the default font is 1448 dots, as in the font itself, so a Chinese character is 1000
+// dots wide. Each text of the first row fills its box to the dot, and one more character in the second is
+// cut.
+TEST_F(DesignerPage, WarnsOfATextThatTheRendererWouldCutAndOfNoneThatFitsToTheDot) {
+    const std::string box =
+        R"("x": 0, "y": 0, "fontSize": 2896, "autoSize": false, "text": "一", "dataSource": )";
+    const std::string elements = R"([
+        {"type": 7, "width": 6000, "height": 2896, )" +
+                                 box + R"("line"},
+        {"type": 7, "width": 6000, "height": 2896, "italic": true, )" +
+                                 box + R"("slanted"},
+        {"type": 7, "width": 6400, "height": 2896, "charSpacing": 200, )" +
+                                 box + R"("spaced"},
+        {"type": 8, "width": 6000, "height": 5792, "format": "{0}号", )" +
+                                 box + R"("numbered"},
+        {"type": 8, "width": 1998, "height": 5792, )" +
+                                 box + R"("narrow"},
+        {"type": 8, "width": 6000, "height": 2896, "format": "function format(r) return r.scripted end",
+         "formatType": 1, )" + box +
+                                 R"("scripted"}])";
+    const std::string document =
+        R"({"version": 1, "paper": {"width": 10000, "height": 6000, "dpi": 1270, "language": "ZPLII",
+            "elements": )" +
+        elements + "}}";
+    const platform::Bytes zip = MakeZip({{"qzd.json", document}});
+    WriteFile(user.LabelFile("Tests", "Fit"), std::string(zip.begin(), zip.end()));
+    program.Start();
+    user.Click("[data-label]");
+    user.Locate(".picture img");
+    Press("to-print");
+
+    // line, slanted, spaced, numbered, narrow, scripted; a script's text is not judged.
+    PasteRows(
+        "一二三\t一二\t一二三\t一二三四五\tiii\t一\n"
+        "一二三四\t一二三\t一二三四\t一二三四五六\t一\t一二三四五六七八");
+    EXPECT_EQ(Warning(),
+              "Row 2: the field line does not fit its box. Row 2: the field slanted does not fit its box. "
+              "Row 2: the field spaced does not fit its box. Row 2: the field numbered does not fit its box. "
+              "Row 2: the field narrow does not fit its box.");
 }
 
 TEST_F(DesignerPage, AsksWhetherRowsFromTheSpreadsheetReplaceTheTypedOnesOrFollowThem) {

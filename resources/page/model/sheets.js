@@ -37,7 +37,8 @@ export function groupRows(rows, schema) {
     return labels;
 }
 
-function recordOf({ head, lines }, { lists }) {
+// What a label's record holds: its first row's fields, and a list of records for each grid.
+export function recordOf({ head, lines }, { lists }) {
     const linesOf = (name) => {
         const fields = lists.filter((list) => list.name === name).flatMap((list) => list.fields);
         return lines.filter((line) => fields.some((field) => cell(line, field))).map((line) => pick(line, fields));

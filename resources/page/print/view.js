@@ -4,7 +4,7 @@ import { sheetOf } from "../model/label.js";
 import { isBlank, joinedRows, planSheets, printsDefaults } from "../model/sheets.js";
 import { clamp, toMm } from "../model/units.js";
 import { listPrinters, openPrinterSettings, openSpreadsheet } from "../native/printing.js";
-import { language, t } from "../texts/texts.js";
+import { listed, t } from "../texts/texts.js";
 import { fill, h, patch } from "../ui/dom.js";
 import { choose } from "../ui/dialog.js";
 import { recall, remember } from "../ui/preferences.js";
@@ -12,15 +12,15 @@ import { showNews } from "../ui/toast.js";
 import { button, checkbox, dropdown, emptyState, field, iconButton, notice } from "../ui/widgets.js";
 import { DataTable, refusingBarcode } from "./data_table.js";
 import { chooseFillsBlanks, fillsBlanks } from "./choices.js";
+import { watchFit } from "./fit.js";
 import { runPrint } from "./job.js";
 import { keepRows } from "./kept_rows.js";
 
 const kMaxCopies = 999;
-
-const eitherOf = (names) => new Intl.ListFormat(language(), { type: "disjunction" }).format(names);
+const kNamedRows = 5;
 
 function describeMissing(fields) {
-    const values = { n: fields.length, fields: eitherOf(fields.map((name) => `“${name}”`)) };
+    const values = { n: fields.length, fields: listed(fields.map((name) => `“${name}”`), "disjunction") };
     return t("No column is named {fields}, so these rows leave it empty.|No column is named {fields}, so these rows leave them empty.", values);
 }
 
@@ -81,6 +81,23 @@ function describeProblem(labels, { fields }) {
     return t("Row {row} has a value that its barcode cannot hold; it would be left out.", { row: refused.first });
 }
 
+// The rows whose text the renderer would cut, from the fit check's [{ field, rows }].
+function describeCut(cut) {
+    const sentences = cut.map(({ field, rows }) => {
+        const [n, rest] = [rows.length, rows.length - kNamedRows];
+        if (rest <= 0) {
+            const all = listed(rows.map(String));
+            return t(
+                "Row {rows}: the field {field} does not fit its box.|Rows {rows}: the field {field} does not fit its box.",
+                { n, rows: all, field },
+            );
+        }
+        const named = rows.slice(0, kNamedRows).join(t(", "));
+        return t("Rows {rows} and {n} more: the field {field} does not fit its box.", { rows: named, n: rest, field });
+    });
+    return sentences.join(" ");
+}
+
 export function printView(app) {
     const { editor } = app;
     const schema = schemaOf(editor.elements);
@@ -102,18 +119,25 @@ export function printView(app) {
 
     const [preview, summary, problem] = [h("div.preview"), h("p.summary"), notice()];
     let labels = [];
+    let cut = [];
     const summarize = () => {
         const count = labels.length || perSheet;
         const labelCount = t("{n} label|{n} labels", { n: count * copyCount() });
         const sheetCount = t("{n} sheet|{n} sheets", { n: Math.ceil(count / perSheet) * copyCount() });
         const size = `${toMm(sheet.width)} × ${toMm(sheet.height)} mm`;
         patch(summary, h("strong", {}, labelCount), h("span", {}, `${sheetCount} · ${size}`));
-        problem.show(describeProblem(labels, schema));
+        problem.show([describeProblem(labels, schema), describeCut(cut)].filter(Boolean).join(" "));
     };
+    const { elements, paper, place } = editor;
+    const checkFit = watchFit({ elements, paper, category: place.category, schema }, (found) => {
+        cut = found;
+        summarize();
+    });
     const table = new DataTable(app.rows, schema, (grouped) => {
         labels = grouped;
         summarize();
         keepRows(editor.place, app.rows);
+        checkFit(grouped);
     });
     table.showSamples(fillsBlanks());
 

@@ -282,6 +282,11 @@ export const kChinese = {
     "{n} sheet|{n} sheets": "{n} 页",
     "Row {row} has a value that its barcode cannot hold; it would be left out.":
         "第 {row} 行有无法编码的值，该条码将不会打印。",
+    "Row {rows}: the field {field} does not fit its box.|Rows {rows}: the field {field} does not fit its box.":
+        "第 {rows} 行：字段 {field} 的文字超出了它的框，会被截断。",
+    "Rows {rows} and {n} more: the field {field} does not fit its box.":
+        "第 {rows} 行及另外 {n} 行：字段 {field} 的文字超出了它的框，会被截断。",
+    ", ": "、",
     "Printing": "正在打印",
     "Sheet {sheet} of {n}": "第 {sheet} 页，共 {n} 页",
     "Stopping after this sheet…": "本页完成后停止…",

@@ -28,6 +28,10 @@ export function t(text, values = {}) {
     return form.replace(/\{([a-z]+)\}/g, (whole, name) => values[name] ?? whole);
 }
 
+// "3, 7 and 12", or with "disjunction" "3, 7 or 12", as the language writes a list.
+export const listed = (items, type = "conjunction") =>
+    new Intl.ListFormat(chinese ? "zh-CN" : "en-GB", { type }).format(items);
+
 // The system labels that come with the program have Chinese names too; any other keeps its own.
 export const systemName = (name) => (chinese && Object.hasOwn(kChinese, name) ? kChinese[name] : name);
 
