@@ -638,6 +638,18 @@ TEST_F(DesignerPage, KeepsALabelsTypedRowsAcrossAReloadTheLibraryAndARestartUnti
     Press("tab-print");
     EXPECT_EQ(Rows(), "||||");
 
+    // So do they with a label that was deleted outside the program.
+    user.Enter("[data-column=order]", "Order 2");
+    program.Quit();
+    const fs::path parcel = user.LabelFile("My labels", "Parcel");
+    fs::remove(parcel.string() + ".png");
+    fs::remove(parcel);
+    program.Start();
+    user.Click("[data-template='Shipping label']");
+    Name("Parcel");
+    Press("tab-print");
+    EXPECT_EQ(Rows(), "||||");
+
     user.Enter("[data-column=order]", "Order 3");
     Press("clear");
     program.Quit();

@@ -145,6 +145,8 @@ export class LibraryActions {
             const place = { name: name.read(this.#labelNames(category.read())), category: category.read() };
             this.#ensure(place.category);
             await create(place);
+            // Rows kept for a label of that name that was deleted outside the program are not this one's.
+            forgetRows(place);
             return place;
         };
         return ask({ title, body: [name.node, category.node, extra], confirm, action });
@@ -166,4 +168,5 @@ async function importFile(file, place) {
     const base64 = base64Of(await readDataAddress(file));
     await unpack(base64).catch(() => Promise.reject(new Error(t("“{name}” is not a label file.", file))));
     await library.importLabel(place, base64);
+    forgetRows(place);
 }
