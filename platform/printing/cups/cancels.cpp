@@ -21,9 +21,7 @@ constexpr std::chrono::seconds kPause{1};
 // Any answer will do: a job that has already gone needs no cancel.
 bool TryCancel(Connection& queue, int id) {
     queue.SetPatience(kCancelPatience);
-    Message request = queue.NewRequest(IPP_OP_CANCEL_JOB);
-    ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
-    return queue.Exchange(std::move(request)) != nullptr;
+    return queue.Exchange(queue.NewJobRequest(IPP_OP_CANCEL_JOB, id)) != nullptr;
 }
 
 struct Cancel {

@@ -100,6 +100,12 @@ Message Connection::NewRequest(ipp_op_t operation) const {
     return request;
 }
 
+Message Connection::NewJobRequest(ipp_op_t operation, int id) const {
+    Message request = NewRequest(operation);
+    ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+    return request;
+}
+
 Message Connection::Ask(Message request, std::span<const ByteView> document) {
     Message reply = Exchange(std::move(request), document);
     if (!reply || ippGetStatusCode(reply.get()) > IPP_STATUS_OK_CONFLICTING) return nullptr;

@@ -29,6 +29,8 @@ public:
     const std::string& Queue() const { return m_queue; }
 
     Message NewRequest(ipp_op_t operation) const;
+    // One about the job of that number.
+    Message NewJobRequest(ipp_op_t operation, int id) const;
 
     // The reply when the server did what was asked, else null. `document` follows the request.
     Message Ask(Message request, std::span<const ByteView> document = {});

@@ -37,8 +37,7 @@ PrintOutcome Spooler::Submit(const Job& job) {
     const int id = IntegerOf(m_connection.Ask(std::move(creation)).get(), "job-id");
     if (id == 0) return PrintOutcome::kDropped;
 
-    Message upload = m_connection.NewRequest(IPP_OP_SEND_DOCUMENT);
-    ippAddInteger(upload.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+    Message upload = m_connection.NewJobRequest(IPP_OP_SEND_DOCUMENT, id);
     ippAddString(upload.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, job.format);
     ippAddBoolean(upload.get(), IPP_TAG_OPERATION, "last-document", 1);
     if (m_connection.Ask(std::move(upload), job.document)) return PrintOutcome::kTaken;
