@@ -158,8 +158,7 @@ BridgeResult LabelLibrary::DeleteLabel(Name category, Name label) const {
 
 void LabelLibrary::RemoveAbandonedTemporaries() const {
     const platform::Descriptor root = platform::OpenFolder(Root());
-    const auto isCategory = [](std::string_view name) { return !name.starts_with('.'); };
-    for (const auto& category : platform::ListFolder(root, EntryKind::Folder, isCategory)) {
+    for (const auto& category : platform::ListFolder(root, EntryKind::Folder, IsCategoryName)) {
         platform::RemoveAbandonedTemporaries(platform::OpenFolder(root, category.name));
     }
 }

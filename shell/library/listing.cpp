@@ -43,9 +43,12 @@ bool IsPictureName(std::string_view name) {
 
 }  // namespace
 
+bool IsCategoryName(std::string_view folder) {
+    return !folder.starts_with('.');
+}
+
 Listing EnumCategories(const std::filesystem::path& root) {
-    const auto isVisible = [](std::string_view name) { return !name.starts_with('.'); };
-    return Sorted(ListFolder(platform::OpenFolder(root), EntryKind::Folder, isVisible));
+    return Sorted(ListFolder(platform::OpenFolder(root), EntryKind::Folder, IsCategoryName));
 }
 
 Listing EnumLabelFiles(const platform::Descriptor& category) {

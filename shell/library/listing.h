@@ -19,6 +19,9 @@ struct ListedName {
 // category nor a label nor a picture, whatever it leads to.
 using Listing = std::vector<ListedName>;
 
+// A folder whose name begins with '.' is hidden, and never a category.
+bool IsCategoryName(std::string_view folder);
+
 Listing EnumCategories(const std::filesystem::path& root);
 // The names are those of the labels, without the extension.
 Listing EnumLabelFiles(const platform::Descriptor& category);
