@@ -6,9 +6,8 @@ import { probePicture } from "../design/pictures.js";
 import { pack } from "../model/archive.js";
 import { newLabel } from "../model/label.js";
 import { Type } from "../model/types.js";
+import { fromDots, kUnitsPerInch, toDots } from "../model/units.js";
 import { drawnOnCanvas } from "../ui/files.js";
-
-const kUnitsPerInch = 2540;
 
 // Each text owns the last columns of its box: the texts to its left end before them, and those to its right are
 // drawn first and then wiped off them.
@@ -28,12 +27,11 @@ const kMaxProbeBytes = 2 * 1024 * 1024;
 const roundHalfAway = (x) => (x > 0 ? Math.floor(x + 0.5) : Math.ceil(x - 0.5));
 // Each multiplies and divides in the order that the renderer does.
 export const elementDots = (units, dpi) => roundHalfAway(units * (dpi / kUnitsPerInch));
-const paperDots = (units, dpi) => roundHalfAway((dpi * units) / kUnitsPerInch);
 export const bytesOf = (text) => new TextEncoder().encode(text).length;
 
 // At less than a dot a unit, every number of dots has a length.
 function unitsFor(dots) {
-    const guess = Math.round((dots * kUnitsPerInch) / kDpi);
+    const guess = fromDots(dots, kDpi);
     const units = [guess, guess - 1, guess + 1].find((each) => elementDots(each, kDpi) === dots);
     if (units === undefined) throw new RangeError(`No length is ${dots} dots`);
     return units;
@@ -72,7 +70,7 @@ async function drawn(cases, category) {
     const width = Math.max(kPaperHeight, unitsFor(rights.at(-1) + 2));
     const label = newLabel({ width, height: kPaperHeight, dpi: kDpi, elements: pairs.reverse().flat() });
     const image = await probePicture(await pack(label), category).catch(() => null);
-    const [across, down] = [paperDots(width, kDpi), paperDots(kPaperHeight, kDpi)];
+    const [across, down] = [toDots(width, kDpi), toDots(kPaperHeight, kDpi)];
     if (image?.naturalWidth !== across || image.naturalHeight !== down) return cases.map(() => null);
 
     const row = drawnOnCanvas(image).getContext("2d").getImageData(0, 1, across, 1).data;

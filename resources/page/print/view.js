@@ -136,7 +136,7 @@ export function printView(app) {
     const table = new DataTable(app.rows, schema, (grouped) => {
         labels = grouped;
         summarize();
-        keepRows(editor.place, app.rows);
+        keepRows(place, app.rows);
         checkFit(grouped);
     });
     table.showSamples(fillsBlanks());
