@@ -732,23 +732,29 @@ TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
     // As high as a label may be, so that a drag can go past the largest font.
     user.Edit([&] { user.Enter(Designer::Field("height"), "1000"), screen.Key("Tab"); });
     user.Edit([&] { user.Click("[data-tool=text]"); });
-    const std::string fontSize = "document.querySelector('[data-key=fontSize] input').value";
+    const auto shownIn = [](const std::string& key) {
+        return "document.querySelector('[data-key=" + key + "] input').value";
+    };
     const std::string lastWord = "document.querySelector('.toast:last-child')";
-    for (const auto& [typed, shown, stored, word, look] :
-         {std::tuple{"9999", "1000", 100000, "Set to 1000 mm: the range is 0.5 mm to 1000 mm.", "notice"},
-          {"-5", "0.5", 50, "Set to 0.5 mm: the range is 0.5 mm to 1000 mm.", "notice"},
-          {"abc", "0.5", 50, "“abc” is not a number; the value stays 0.5 mm.", "warning"},
-          {" ", "0.5", 50, "A number is needed; the value stays 0.5 mm.", "warning"}}) {
-        const auto type = [&] { user.Enter(Designer::Field("fontSize"), typed), screen.Key("Tab"); };
-        if (ElementsIn(label)[0]["fontSize"] != stored)
+    // A full turn is no turn, so a rotation held at its largest is set, shown and told as 0.
+    for (const auto& [key, typed, shown, stored, word, look] : {
+             std::tuple{"fontSize", "9999", "1000", 100000, "Set to 1000 mm: the range is 0.5 mm to 1000 mm.",
+                        "notice"},
+             {"fontSize", "-5", "0.5", 50, "Set to 0.5 mm: the range is 0.5 mm to 1000 mm.", "notice"},
+             {"fontSize", "abc", "0.5", 50, "“abc” is not a number; the value stays 0.5 mm.", "warning"},
+             {"fontSize", " ", "0.5", 50, "A number is needed; the value stays 0.5 mm.", "warning"},
+             {"orient", "1e9", "0", 0, "Set to 0 °: the range is -360 ° to 360 °.", "notice"},
+         }) {
+        const auto type = [&] { user.Enter(Designer::Field(key), typed), screen.Key("Tab"); };
+        if (ElementsIn(label)[0][key] != stored)
             user.Edit(type);
         else
             type();
-        program.WaitFor(fontSize + " == " + Quoted(shown));
-        EXPECT_EQ(user.Text(".toast:last-child"), word);
+        program.WaitFor(shownIn(key) + " == " + Quoted(shown));
+        EXPECT_EQ(user.Text(".toast:last-child"), word) << typed;
         EXPECT_EQ(program.Evaluate(lastWord + ".className"), std::string("toast ") + look) << typed;
-        EXPECT_EQ(ElementsIn(label)[0]["fontSize"], stored);
-        program.KeepScreenshot(std::string("size_limited_") + look + "_" + shown);
+        EXPECT_EQ(ElementsIn(label)[0][key], stored) << typed;
+        program.KeepScreenshot(std::string("size_limited_") + key + "_" + look + "_" + shown);
     }
 
     // A handle's drag holds the line where typing would, and says so as typing does.
@@ -762,7 +768,7 @@ TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
     EXPECT_EQ(ElementsIn(label)[0]["height"], 100000);
     EXPECT_EQ(user.Text(".toast:last-child"), "Set to 1000 mm: the range is 0.5 mm to 1000 mm.");
     EXPECT_EQ(program.Evaluate(lastWord + ".className"), "toast notice");
-    EXPECT_EQ(program.Evaluate(fontSize), "1000");
+    EXPECT_EQ(program.Evaluate(shownIn("fontSize")), "1000");
     program.KeepScreenshot("size_limited_by_a_drag");
 
     user.Edit([&] { user.Click("[data-tool=table]"); });

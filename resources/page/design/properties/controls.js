@@ -33,23 +33,29 @@ function parsedInput(change, read, write) {
         show(current);
     };
     const input = h("input", { spellcheck: false, onchange: () => apply(read(input.value)) });
-    return { input, show, apply, showing: () => write(current) };
+    return { input, show, apply, current: () => current, showing: () => write(current) };
 }
 
 const toNumber = (text) => (text.trim() === "" ? NaN : Number(text.replace(",", ".")));
 
-// Says when a typed number is refused, or brought into the row's range.
+// Says when a typed number is refused, or brought into the row's range. The notice names what was set, which
+// the row may make yet another number of, as a full turn comes to no turn.
 function numberControl(row, change) {
     const { toShown, step, unit = "" } = { ...kNumbers[row.control], ...row };
+    let limited = false;
     const stored = (number, text) => {
-        const { value, limited } = storedNumber(row, number);
-        if (value === null) showWarning(refusal(row, text, showing()));
-        else if (limited) showNotice(rangeNotice(row, value));
-        return value;
+        const taken = storedNumber(row, number);
+        if (taken.value === null) showWarning(refusal(row, text, showing()));
+        limited = taken.limited;
+        return taken.value;
+    };
+    const changed = (value, gesture) => {
+        change(value, gesture);
+        if (limited) showNotice(rangeNotice(row, current()));
     };
     const write = (value) => toShown(numberOr(value, 0));
     const read = (text) => stored(toNumber(text), text);
-    const { input, show, apply, showing } = parsedInput(change, read, write);
+    const { input, show, apply, current, showing } = parsedInput(changed, read, write);
     input.onkeydown = (event) => {
         const sign = { ArrowUp: 1, ArrowDown: -1 }[event.key];
         if (!sign) return;

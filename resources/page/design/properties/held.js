@@ -20,7 +20,7 @@ export function heldToRanges(before, element, editor) {
         const { value: stored, limited } = storedNumber(row, shownNumber(row, value));
         if (!limited) continue;
         held = withValue(row, held, stored, editor);
-        notice ??= rangeNotice(row, stored);
+        notice ??= rangeNotice(row, valueIn(row, held));
     }
     return { element: held, notice };
 }
