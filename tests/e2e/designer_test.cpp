@@ -771,6 +771,16 @@ TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
     EXPECT_EQ(program.Evaluate(shownIn("fontSize")), "1000");
     program.KeepScreenshot("size_limited_by_a_drag");
 
+    // A box's side, dragged past the other, goes as far down as typing does.
+    user.Edit([&] { user.Click("[data-tool=box]"); });
+    const Desktop::Point left = user.Locate(".selection .handle:nth-child(5)");
+    const Desktop::Point right = user.Locate(".selection .handle:nth-child(1)");
+    user.Edit([&] { screen.Drag(right, {left.x - 40, right.y}); });
+    EXPECT_EQ(ElementsIn(label)[1]["width"], 10);
+    EXPECT_EQ(user.Text(".toast:last-child"), "Set to 0.1 mm: the range is 0.1 mm to 10000 mm.");
+    EXPECT_EQ(program.Evaluate(lastWord + ".className"), "toast notice");
+    EXPECT_EQ(program.Evaluate(shownIn("width")), "0.1");
+
     user.Edit([&] { user.Click("[data-tool=table]"); });
     const std::string heights =
         program.Evaluate("document.querySelector('[data-key=rows] input').value").asString();

@@ -19,7 +19,8 @@ const matrix = { ...box, type: Type.matrix, width: 840, height: 840, pixelWidth:
 test("a handle moves its own side, to the nearest size that the element can have", () => {
     const cases = [
         [box, [-1, -1], 100, 50, { x: 1100, y: 2050, width: 300, height: 150 }],
-        [box, [-1, 0], 900, 77, { x: 1350, width: 50 }],
+        // The ranges of typing hold a side further; here it only stays above nothing.
+        [box, [-1, 0], 900, 77, { x: 1399, width: 1 }],
         [{ ...box, orient: 90 }, [-1, 1], -30, -100, { y: 1900, width: 500, height: 230 }],
         [{ ...box, type: Type.text, fontSize: 200 }, [0, 1], 0, 100, { height: 300, fontSize: 300 }],
         [table, [1, 1], 100, 301, { columns: [133, 134, 133], rows: [151, 150] }],

@@ -5,7 +5,8 @@ import { isObject } from "./json.js";
 import { Type } from "./types.js";
 import { numberOr, sum } from "./units.js";
 
-const kMinSize = 50;
+// A drag keeps a side above nothing; the ranges that typing has hold it further.
+const kMinSize = 1;
 
 function turn(x, y, degrees) {
     const [cos, sin] = [Math.cos((degrees * Math.PI) / 180), Math.sin((degrees * Math.PI) / 180)];
