@@ -724,6 +724,33 @@ TEST_F(DesignerPage, MovesThroughTheDataTableByTabAndEnterAsASpreadsheetDoes) {
               "to the next row or a new one, and Esc out of the table.");
 }
 
+// Copies are taken as the panel's whole numbers are: a text that is no number is refused, one out of the
+// range is brought into it with a word, and a fraction goes to the nearest, which the field shows at once.
+TEST_F(DesignerPage, SaysWhenCopiesAreRefusedOrBroughtIntoTheirRange) {
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    const std::string toasts =
+        "[...document.querySelectorAll('.toast')].map(toast => toast.className + ': ' + "
+        "toast.textContent).join()";
+    for (const auto& [typed, key, shown, word, summary] : {
+             std::tuple{"5000", "Return", "999", "toast notice: Set to 999: the range is 1 to 999.",
+                        "999 labels"},
+             {"abc", "\t", "999", "toast warning: “abc” is not a number; the value stays 999.", "999 labels"},
+             {"2.6", "Return", "3", "", "3 labels"},
+             {"0", "\t", "1", "toast notice: Set to 1: the range is 1 to 999.", "1 label"},
+         }) {
+        program.Run("document.querySelectorAll('.toast').forEach(toast => toast.remove())");
+        user.Enter("[data-key=copies]", typed);
+        Type({key});
+        EXPECT_EQ(program.Evaluate("document.querySelector('[data-key=copies]').value").asString(), shown)
+            << typed;
+        EXPECT_EQ(program.Evaluate(toasts).asString(), word) << typed;
+        EXPECT_EQ(user.Text(".summary strong"), summary) << typed;
+        program.KeepScreenshot(std::string("copies_") + shown);
+    }
+}
+
 TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
     program.Start();
     Press("new");

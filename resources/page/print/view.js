@@ -1,8 +1,10 @@
+import { kControls } from "../design/properties/controls.js";
+import { integer } from "../design/properties/rows.js";
 import { columnsOf, schemaOf } from "../model/fields.js";
 import { matchColumns } from "../model/imported_columns.js";
 import { sheetOf } from "../model/label.js";
 import { isBlank, joinedRows, planSheets, printsDefaults } from "../model/sheets.js";
-import { clamp, toMm } from "../model/units.js";
+import { toMm } from "../model/units.js";
 import { listPrinters, openPrinterSettings, openSpreadsheet } from "../native/printing.js";
 import { listed, t } from "../texts/texts.js";
 import { fill, h, patch } from "../ui/dom.js";
@@ -16,7 +18,7 @@ import { watchFit } from "./fit.js";
 import { runPrint } from "./job.js";
 import { keepRows } from "./kept_rows.js";
 
-const kMaxCopies = 999;
+const kCopies = integer("copies", "Copies of each sheet", { min: 1, max: 999 });
 const kNamedRows = 5;
 
 function describeMissing(fields) {
@@ -108,9 +110,14 @@ export function printView(app) {
 
     const onPrinter = () => remember("printer", printer.value);
     const printer = dropdown(listPrinters(), recall("printer"), { "data-key": "printer", onchange: onPrinter });
-    const copies = h("input", { "data-key": "copies", value: 1, inputMode: "numeric", oninput: () => summarize() });
-    copies.onchange = () => (copies.value = copyCount());
-    const copyCount = () => clamp(Math.round(Number(copies.value)) || 1, 1, kMaxCopies);
+    // Taken as the panel's whole numbers are, with the same words for a refusal and a clamp.
+    let copyCount = 1;
+    const copies = kControls.integer(kCopies, (count) => {
+        copies.show((copyCount = count));
+        summarize();
+    });
+    copies.show(copyCount);
+    Object.assign(copies.node, { inputMode: "numeric" }).dataset.key = kCopies.key;
     const onchange = ({ target }) => {
         chooseFillsBlanks(target.checked);
         table.showSamples(target.checked);
@@ -122,8 +129,8 @@ export function printView(app) {
     let cut = [];
     const summarize = () => {
         const count = labels.length || perSheet;
-        const labelCount = t("{n} label|{n} labels", { n: count * copyCount() });
-        const sheetCount = t("{n} sheet|{n} sheets", { n: Math.ceil(count / perSheet) * copyCount() });
+        const labelCount = t("{n} label|{n} labels", { n: count * copyCount });
+        const sheetCount = t("{n} sheet|{n} sheets", { n: Math.ceil(count / perSheet) * copyCount });
         const size = `${toMm(sheet.width)} × ${toMm(sheet.height)} mm`;
         patch(summary, h("strong", {}, labelCount), h("span", {}, `${sheetCount} · ${size}`));
         problem.show([describeProblem(labels, schema), describeCut(cut)].filter(Boolean).join(" "));
@@ -147,7 +154,7 @@ export function printView(app) {
             const archive = await editor.archive();
             const sheets = planSheets(app.rows, schema, perSheet);
             const printDefault = printsDefaults(sheets[0], fillsBlanks());
-            const job = { archive, printer: printer.value, copies: copyCount(), printDefault };
+            const job = { archive, printer: printer.value, copies: copyCount, printDefault };
             app.printing = runPrint(sheets, job, (n) => table.replaceRows(app.rows.slice(n)));
             await app.printing;
         } finally {
@@ -162,7 +169,7 @@ export function printView(app) {
         {},
         preview,
         h("div.printer", {}, field(t("Printer"), printer), iconButton(settings)),
-        field(t("Copies of each sheet"), copies),
+        field(t(kCopies.label), copies.node),
         hasFields && samples,
         h("footer", {}, problem.node, summary, start),
     );
