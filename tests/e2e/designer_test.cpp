@@ -106,6 +106,18 @@ protected:
             .asString();
     }
 
+    // Clears the data table, saying yes to the question that rows with something in them bring.
+    void ClearRows() {
+        const bool asks = program
+                              .Evaluate(
+                                  "[...document.querySelectorAll('.data-table textarea')]"
+                                  ".some(cell => cell.value)")
+                              .asBool();
+        Press("clear");
+        if (asks) Press("confirm");
+        program.WaitFor("document.querySelectorAll('.data-table tbody tr').length == 1");
+    }
+
     void OpenForPrinting(const std::string& label) {
         user.Click("[data-label='" + label + "']");
         Press("tab-print");
@@ -651,7 +663,7 @@ TEST_F(DesignerPage, KeepsALabelsTypedRowsAcrossAReloadTheLibraryAndARestartUnti
     EXPECT_EQ(Rows(), "||||");
 
     user.Enter("[data-column=order]", "Order 3");
-    Press("clear");
+    ClearRows();
     program.Quit();
     program.Start();
     OpenForPrinting("Parcel");
@@ -676,7 +688,7 @@ TEST_F(DesignerPage, SaysOnceWhenRowsAreTooManyToKeepAndGoesOnWithThem) {
     EXPECT_THAT(user.Text(".pager"), HasSubstr("of 60000"));
 
     // Once they fit again, they are kept.
-    Press("clear");
+    ClearRows();
     user.Enter("[data-column=asset]", "C-1");
     Press("library");
     OpenForPrinting("Asset tag");
@@ -706,7 +718,7 @@ TEST_F(DesignerPage, MovesThroughTheDataTableByTabAndEnterAsASpreadsheetDoes) {
              // A blank last row gets no other, and Shift+Enter still breaks the line.
              {1, 1, {"\t\t\t\t\t", "Return", "shift+Return", "s"}, "||||\ns"},
          }) {
-        Press("clear");
+        ClearRows();
         user.Click(cell(row, column));
         Type(keys);
         EXPECT_EQ(Rows(), rows) << keys[0];
@@ -722,6 +734,45 @@ TEST_F(DesignerPage, MovesThroughTheDataTableByTabAndEnterAsASpreadsheetDoes) {
               "One row for each label, and cells can be pasted from a spreadsheet. Tab goes to the next "
               "cell, Enter "
               "to the next row or a new one, and Esc out of the table.");
+}
+
+// Kept rows outlive a restart, and nothing brings them back once cleared, so Clear asks unless the table is
+// empty.
+TEST_F(DesignerPage, AsksBeforeClearingRowsThatHaveSomethingInThem) {
+    program.Start();
+    user.StartFrom("Asset tag");
+    Press("to-print");
+    const std::string lines = "document.querySelectorAll('.data-table tbody tr').length";
+    Press("add-row");
+    Press("clear");
+    program.WaitFor(lines + " == 1");
+    EXPECT_EQ(program.Evaluate("document.querySelectorAll('.dialog').length"), 0);
+
+    std::string rows;
+    for (int row = 1; row <= 3000; ++row) rows += "A-" + std::to_string(row) + "\tx\n";
+    PasteRows(rows);
+    // A page of the rows stays, or the one empty row of a cleared table.
+    for (const auto& [switchLanguage, answer, title, clear, first, shown] : {
+             std::tuple{false, "cancel", "Clear all 3000 rows?", "Clear", "A-1|x", 100},
+             {true, "cancel", "清空全部 3000 行？", "清空", "A-1|x", 100},
+             {false, "confirm", "清空全部 3000 行？", "清空", "|", 1},
+         }) {
+        if (switchLanguage) Press("language");
+        Press("clear");
+        EXPECT_EQ(user.Text(".dialog h2"), title);
+        EXPECT_EQ(user.Text(".dialog " + Designer::Action("confirm")), clear);
+        program.KeepScreenshot(std::string("clear_rows_") + answer);
+        Press(answer);
+        // As the table shows them, and as they are kept.
+        for (int look = 0; look < 2; ++look) {
+            EXPECT_EQ(Rows().substr(0, 5), first) << answer;
+            EXPECT_EQ(program.Evaluate(lines), shown) << answer;
+            program.Run("window.old = true");
+            screen.Key("F5");
+            program.WaitFor("!window.old && document.readyState == 'complete'");
+            OpenForPrinting("Asset tag");
+        }
+    }
 }
 
 // Copies are taken as the panel's whole numbers are: a text that is no number is refused, one out of the

@@ -8,7 +8,7 @@ import { toMm } from "../model/units.js";
 import { listPrinters, openPrinterSettings, openSpreadsheet } from "../native/printing.js";
 import { listed, t } from "../texts/texts.js";
 import { fill, h, patch } from "../ui/dom.js";
-import { choose } from "../ui/dialog.js";
+import { ask, choose } from "../ui/dialog.js";
 import { recall, remember } from "../ui/preferences.js";
 import { showNews } from "../ui/toast.js";
 import { button, checkbox, dropdown, emptyState, field, iconButton, notice } from "../ui/widgets.js";
@@ -49,6 +49,16 @@ async function placeRows(table, rows, incoming, missing) {
     return how !== null;
 }
 
+// Kept rows outlive a restart, and Undo does not bring them back, so a table with something in it asks first.
+async function clearRows(table, rows) {
+    if (!rows.every(isBlank)) {
+        const title = t("Clear the row?|Clear all {n} rows?", { n: rows.length });
+        const body = h("p", {}, t("They cannot be brought back."));
+        if (!(await ask({ title, body, confirm: t("Clear"), look: "danger" }))) return;
+    }
+    table.replaceRows([]);
+}
+
 function dataSection(schema, table, rows) {
     const columns = columnsOf(schema);
     if (columns.length === 0) {
@@ -70,7 +80,7 @@ function dataSection(schema, table, rows) {
         "header.view-header",
         {},
         h("div.heading", {}, h("h1", {}, t("Print data")), h("p", {}, hint, " ", keys)),
-        button({ id: "clear", glyph: "trash", label: t("Clear"), onclick: () => table.replaceRows([]) }),
+        button({ id: "clear", glyph: "trash", label: t("Clear"), onclick: () => clearRows(table, rows) }),
         button({ id: "excel", glyph: "table", label: t("From Excel"), onclick: fetchRows }),
     );
     return h("section", {}, header, table.node);
