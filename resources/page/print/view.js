@@ -53,7 +53,7 @@ async function placeRows(table, rows, incoming, missing) {
 async function clearRows(table, rows) {
     if (!rows.every(isBlank)) {
         const title = t("Clear the row?|Clear all {n} rows?", { n: rows.length });
-        const body = h("p", {}, t("They cannot be brought back."));
+        const body = h("p", {}, t("Cleared rows cannot be brought back."));
         if (!(await ask({ title, body, confirm: t("Clear"), look: "danger" }))) return;
     }
     table.replaceRows([]);

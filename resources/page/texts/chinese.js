@@ -261,7 +261,7 @@ export const kChinese = {
         "如需批量打印，请在设计中选择文本或条码，并为其填写字段。",
     "Clear": "清空",
     "Clear the row?|Clear all {n} rows?": "清空全部 {n} 行？",
-    "They cannot be brought back.": "清空后无法恢复。",
+    "Cleared rows cannot be brought back.": "清空后无法恢复。",
     "From Excel": "从 Excel 导入",
     "{n} row imported|{n} rows imported": "已导入 {n} 行",
     "{n} row from Excel|{n} rows from Excel": "来自 Excel 的 {n} 行",
