@@ -55,7 +55,8 @@ public:
 private:
     void Run(std::stop_token stop) {
         std::unique_lock lock(m_lock);
-        while (m_added.wait(lock, stop, [this] { return !m_pending.empty(); })) {
+        // Once the program ends, the wait still says whether a cancel is pending.
+        while (m_added.wait(lock, stop, [this] { return !m_pending.empty(); }) && !stop.stop_requested()) {
             std::vector<Cancel> trying = std::exchange(m_pending, {});
             lock.unlock();
             std::erase_if(trying,
