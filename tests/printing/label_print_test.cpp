@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <future>
+#include <thread>
 
 #include "label/document.h"
 #include "label/printing/placement.h"
@@ -270,6 +271,31 @@ TEST(LabelPrint, AJobCutOffBySilenceMayStillPrintUntilItsCancelGetsThrough) {
     EXPECT_TRUE(test::WaitUntil([&] { return server.UnfinishedJobCount() == 0; }));
     EXPECT_EQ(Label(test::MakePaper(5000, 3000, 203, kBarcodes)).PrintOn(u"zpl"), 0);
     EXPECT_EQ(server.WaitForJob().queue, "zpl");
+}
+
+// The server that comes back numbers its jobs afresh, so the next print takes the number of the one that was
+// cut off: the cancel that is tried again must not end it.
+TEST(LabelPrint, TheCancelOfAJobCutOffByADeadServerSparesTheNextJobOfItsNumber) {
+    test::PrintServer server;
+    server.SetQueue("manual", "zebra", {{"ManualCopies: False", "ManualCopies: True"}});
+    server.Restart();  // which saves the queue, as a server that has run for a while has saved its own
+    Label label(test::MakePaper(10000, 50000, 203, kBarcodes));
+    auto printed =
+        std::async(std::launch::async, [&] { return label.PrintOn(u"manual", platform::kMaxRepeatedPages); });
+    ASSERT_TRUE(test::WaitUntil([&] { return server.JobCount() == 1; }));
+    server.Process().Signal(SIGKILL);
+    ASSERT_EQ(printed.wait_for(30s), std::future_status::ready);
+    EXPECT_EQ(printed.get(), -102);
+    EXPECT_EQ(label.m_errorText, u"打印失败：打印服务器没有应答，此任务仍可能打印！");
+
+    server.Restart();
+    // Held until the cancel has been tried again, which happens each second.
+    ASSERT_EQ(test::RunCommand({"/usr/sbin/cupsdisable", "manual"}).exitCode, 0);
+    EXPECT_EQ(Label(test::MakePaper(5000, 3000, 203, kBarcodes)).PrintOn(u"manual"), 0);
+    ASSERT_EQ(server.JobCount(), 1);  // the one before is forgotten
+    std::this_thread::sleep_for(3s);
+    ASSERT_EQ(test::RunCommand({"/usr/sbin/cupsenable", "manual"}).exitCode, 0);
+    EXPECT_EQ(server.WaitForJob().queue, "manual");
 }
 
 class PrintToPdf : public testing::Test {

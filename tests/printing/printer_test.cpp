@@ -1,6 +1,7 @@
 #include "platform/printing/printer.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <future>
@@ -200,6 +201,26 @@ TEST(Printer, AJobThatIsCutOffByAFrozenServerIsCancelled) {
     EXPECT_TRUE(test::WaitUntil([&] { return server.UnfinishedJobCount() == 0; }));
     ASSERT_TRUE(Print("zpl", paper, picture));
     EXPECT_EQ(server.WaitForJob().queue, "zpl");
+}
+
+// The cancel of a job that a dead server cut off is still tried again when the program ends.
+TEST(Printer, TheProgramEndsWhileACancelIsUnanswered) {
+    const auto cutOffAndEnd = [] {
+        {
+            test::PrintServer server;
+            server.SetQueue("manual", "zebra", {{"ManualCopies: False", "ManualCopies: True"}});
+            const CustomPaper paper = {{1000, 5000}, {799, 3996}, 203};
+            const Bitmap picture = Noise(paper.dots);
+            auto printed = std::async(std::launch::async,
+                                      [&] { return Submit("manual", paper, picture, kMaxRepeatedPages); });
+            test::WaitUntil([&] { return server.JobCount() == 1; });
+            server.Process().Signal(SIGKILL);
+            if (printed.get() != PrintOutcome::kMayStillPrint) std::_Exit(1);
+        }
+        alarm(30);  // instead of an end that never comes
+        std::exit(0);
+    };
+    EXPECT_EXIT(cutOffAndEnd(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -70,18 +70,9 @@ int PrintedJob::Copies() const {
 
 PrintServer::PrintServer(const std::string& settings) {
     WriteConfiguration(settings);
-    m_process.emplace(std::vector<std::string>{"/usr/sbin/cupsd", "-f", "-c", m_folder / "etc/cupsd.conf",
-                                               "-s", m_folder / "etc/cups-files.conf"},
-                      Environment{}, m_folder / "log");
     cupsSetServer(Address().c_str());  // libcups reads the variable only once in each thread
     Run({"ppdc", "-l", "en", "-d", m_folder / "drivers", "/usr/share/cups/drv/sample.drv"});
-
-    const auto answers = [] {
-        return RunCommand({"lpstat", "-r"}, {{"LC_ALL", "C"}}).output == "scheduler is running\n";
-    };
-    WaitUntil([&] { return !m_process->IsRunning() || answers(); });
-    if (!m_process->IsRunning())
-        throw std::runtime_error("cupsd did not start: " + ReadFile(m_folder / "log"));
+    Start();
 
     SetQueue("zpl", "zebra");
     SetQueue("rejecting", "zebra");
@@ -100,6 +91,12 @@ PrintServer::PrintServer(const std::string& settings) {
 
 PrintServer::~PrintServer() {
     m_process->Signal(SIGCONT);  // a test may have frozen it
+}
+
+void PrintServer::Restart() {
+    m_process->Signal(SIGTERM);
+    m_process->Wait();
+    Start();
 }
 
 void PrintServer::SetQueue(const std::string& name, const std::string& driver, const PpdEdits& edits) {
@@ -130,6 +127,19 @@ PrintedJob PrintServer::WaitForJob() {
     const auto& [number, file] = *unread.begin();
     m_lastJobRead = number;
     return {file.extension().string().substr(1), ReadPrinterData(file)};
+}
+
+void PrintServer::Start() {
+    m_process.reset();
+    m_process.emplace(std::vector<std::string>{"/usr/sbin/cupsd", "-f", "-c", m_folder / "etc/cupsd.conf",
+                                               "-s", m_folder / "etc/cups-files.conf"},
+                      Environment{}, m_folder / "log");
+    const auto answers = [] {
+        return RunCommand({"lpstat", "-r"}, {{"LC_ALL", "C"}}).output == "scheduler is running\n";
+    };
+    WaitUntil([&] { return !m_process->IsRunning() || answers(); });
+    if (!m_process->IsRunning())
+        throw std::runtime_error("cupsd did not start: " + ReadFile(m_folder / "log"));
 }
 
 void PrintServer::WriteConfiguration(const std::string& settings) const {

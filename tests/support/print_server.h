@@ -38,6 +38,11 @@ public:
     // first text of `edits` replaced by the second. The raster for "laserjet" is kept, not turned into PCL.
     void SetQueue(const std::string& name, const std::string& driver, const PpdEdits& edits = {});
 
+    // Stops the server, which saves its queues and jobs, and starts it again on the same socket. One that a
+    // test has killed instead has saved only what it had a while before: it forgets its latest jobs, and
+    // numbers the next ones as it did those.
+    void Restart();
+
     // The next job in the order of submission, once its driver has finished. Throws when none comes.
     PrintedJob WaitForJob();
 
@@ -51,6 +56,7 @@ public:
     ChildProcess& Process() { return *m_process; }
 
 private:
+    void Start();
     void WriteConfiguration(const std::string& settings) const;
     int CountJobs(const std::string& which) const;
 

@@ -18,23 +18,28 @@ constexpr std::chrono::seconds kCancelPatience{1};
 // Between the tries of a server that stays silent.
 constexpr std::chrono::seconds kPause{1};
 
-// Any answer will do: a job that has already gone needs no cancel.
-bool TryCancel(Connection& queue, int id) {
+// Any answer will do: a job that has already gone, or whose number now belongs to another, needs no cancel.
+bool TryCancel(Connection& queue, const JobId& job) {
     queue.SetPatience(kCancelPatience);
-    return queue.Exchange(queue.NewJobRequest(IPP_OP_CANCEL_JOB, id)) != nullptr;
+    if (!job.uuid.empty()) {
+        const std::optional<std::string> uuid = UuidOf(queue, job.number);
+        if (!uuid) return false;
+        if (*uuid != job.uuid) return true;
+    }
+    return queue.Exchange(queue.NewJobRequest(IPP_OP_CANCEL_JOB, job.number)) != nullptr;
 }
 
 struct Cancel {
     std::string server;  // of the thread that printed
     int port;
     std::string queue;
-    int id;
+    JobId job;
 
     bool Try() const {
         cupsSetServer(server.c_str());
         ippSetPort(port);
         Connection connection(queue);
-        return TryCancel(connection, id);
+        return TryCancel(connection, job);
     }
 };
 
@@ -50,7 +55,8 @@ public:
 private:
     void Run(std::stop_token stop) {
         std::unique_lock lock(m_lock);
-        while (m_added.wait(lock, stop, [this] { return !m_pending.empty(); })) {
+        // Once the program ends, the wait still says whether a cancel is pending.
+        while (m_added.wait(lock, stop, [this] { return !m_pending.empty(); }) && !stop.stop_requested()) {
             std::vector<Cancel> trying = std::exchange(m_pending, {});
             lock.unlock();
             std::erase_if(trying,
@@ -69,10 +75,21 @@ private:
 
 }  // namespace
 
-bool CancelJob(Connection& queue, int id) {
-    if (TryCancel(queue, id)) return true;
+std::optional<std::string> UuidOf(Connection& queue, int number) {
+    Message request = queue.NewJobRequest(IPP_OP_GET_JOB_ATTRIBUTES, number);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "job-uuid");
+    const Message reply = queue.Exchange(std::move(request));
+    if (!reply) return std::nullopt;
+    return UriOf(reply.get(), "job-uuid");
+}
+
+bool CancelJob(Connection& queue, const JobId& job) {
+    if (TryCancel(queue, job)) return true;
+    // Without a uuid, a try a second later could no longer tell this job from the next one of its number.
+    if (job.uuid.empty()) return false;
     static Retries retries;
-    retries.Add({cupsServer(), ippPort(), queue.Queue(), id});
+    retries.Add({cupsServer(), ippPort(), queue.Queue(), job});
     return false;
 }
 

@@ -81,6 +81,11 @@ int IntegerOf(ipp_t* message, const char* name) {
     return ippGetInteger(ippFindAttribute(message, name, IPP_TAG_INTEGER), 0);
 }
 
+std::string UriOf(ipp_t* message, const char* name) {
+    const char* uri = ippGetString(ippFindAttribute(message, name, IPP_TAG_URI), 0, nullptr);
+    return uri ? uri : "";
+}
+
 Connection::Connection(std::string queue) : m_queue(std::move(queue)), m_patience(kPatience) {
     // Left alone, libcups would wait for a password on the terminal.
     cupsSetPasswordCB2(

@@ -17,6 +17,8 @@ using Message = Handle<ipp_t, ippDelete>;
 
 // 0 when the message has no such attribute.
 int IntegerOf(ipp_t* message, const char* name);
+// Empty when the message has no such attribute.
+std::string UriOf(ipp_t* message, const char* name);
 
 // To one queue of the user's print server, or to the server itself. Each request borrows a kept connection.
 class Connection {

@@ -34,10 +34,12 @@ PrintOutcome Spooler::Submit(const Job& job) {
     Message creation = m_connection.NewRequest(IPP_OP_CREATE_JOB);
     ippAddString(creation.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.title.c_str());
     AddOptions(creation.get(), job.options);
-    const int id = IntegerOf(m_connection.Ask(std::move(creation)).get(), "job-id");
-    if (id == 0) return PrintOutcome::kDropped;
+    const int number = IntegerOf(m_connection.Ask(std::move(creation)).get(), "job-id");
+    if (number == 0) return PrintOutcome::kDropped;
+    // The answer to the creation does not carry it.
+    const JobId id{number, UuidOf(m_connection, number).value_or("")};
 
-    Message upload = m_connection.NewJobRequest(IPP_OP_SEND_DOCUMENT, id);
+    Message upload = m_connection.NewJobRequest(IPP_OP_SEND_DOCUMENT, number);
     ippAddString(upload.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, job.format);
     ippAddBoolean(upload.get(), IPP_TAG_OPERATION, "last-document", 1);
     if (m_connection.Ask(std::move(upload), job.document)) return PrintOutcome::kTaken;
