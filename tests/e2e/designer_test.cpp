@@ -804,6 +804,27 @@ constexpr char kUnreachable[] = R"(
         .filter((node) => !node.closest('[hidden]') && !reachable(node)).map(name);
 )";
 
+// Whether every row of the data table can be seen whole, the last one scrolled to, and the rows take no
+// scroll bar while the table has room to grow. Gives what is wrong.
+constexpr char kRowsUnseen[] = R"(
+    const scroller = document.querySelector('.data-table .scroller');
+    scroller.scrollTop = scroller.scrollHeight;
+    const box = scroller.getBoundingClientRect();
+    const last = scroller.querySelector('tbody tr:last-child').getBoundingClientRect();
+    const faults = [];
+    if (last.bottom > box.top + scroller.clientTop + scroller.clientHeight + 0.5) faults.push('last row under the bar');
+    const room = innerHeight - 40 - document.querySelector('.data-table').getBoundingClientRect().bottom;
+    if (scroller.scrollHeight > scroller.clientHeight && room > 0) faults.push('scrolls with room below');
+    return faults;
+)";
+
+// The names that can be cut short, and those of them that are not whole in their title.
+constexpr char kNamesWithoutTitle[] = R"(
+    const names = [...document.querySelectorAll('.title-bar .crumb, .library h1, .sidebar .name, .card strong')];
+    return names.filter((node) => node.scrollWidth > node.clientWidth && node.title !== node.textContent)
+                .map((node) => node.textContent);
+)";
+
 struct Window {
     int width, height;
     bool restored;
@@ -834,20 +855,35 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
         return program.Evaluate("[...document.querySelectorAll(" + Quoted(selector) +
                                 ")].some((node) => node.scrollWidth > node.clientWidth)");
     };
+    // Names as long as they may be, of the widest characters and of Latin ones.
+    std::string category;
+    for (int character = 0; character < 30; ++character) category += "张";
+    const std::string name = "Winter parcels to Leeds & York";
+    Press("new-category");
+    Name(category);
+    user.Click("[data-template='Shipping label']");
+    Name(name);
+    user.Locate(".picture img");
+    Press("library");
 
     for (const std::string language : {"en", "zh"}) {
         const auto look = [&](const std::string& view) {
             program.KeepScreenshot(view + "_" + size + "_" + language);
             EXPECT_EQ(program.Run(kUnreachable), Json::Value(Json::arrayValue))
                 << view << " " << size << " " << language;
+            EXPECT_EQ(program.Run(kNamesWithoutTitle), Json::Value(Json::arrayValue))
+                << view << " " << size << " " << language;
         };
         look("library");
-        EXPECT_EQ(isCut(".library h1"), false) << size << " " << language;
-        user.StartFrom("Shipping label");
+        user.Click(".card[data-label] .card-face");
         user.Click(".layers .list-item");
         look("design");
-        EXPECT_EQ(isCut(".title-bar .crumb"), false) << size << " " << language;
+        // The names give way to the controls, and only where the window is short of room.
+        if (inside[0].asInt() >= 1920) {
+            EXPECT_EQ(isCut(".title-bar .crumb"), false) << language;
+        }
         Press("to-print");
+        EXPECT_EQ(program.Run(kRowsUnseen), Json::Value(Json::arrayValue)) << size << " " << language;
         PasteRows(rows);
         // The columns share the width by what they hold; a cut text is whole on hover.
         const std::string address = ".data-table tbody tr:first-child [data-column=address]";
@@ -856,22 +892,37 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
         EXPECT_GT(program.Evaluate("document.querySelector(" + Quoted(address) + ").offsetWidth").asInt(),
                   program.Evaluate("document.querySelector('[data-column=tracking]').offsetWidth").asInt())
             << size << " " << language;
+        EXPECT_EQ(program.Evaluate("document.querySelector(" + Quoted(address) + ").title"),
+                  isCut(address).asBool() ? "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN" : "")
+            << size << " " << language;
         if (inside[0].asInt() <= 1024) {
             EXPECT_EQ(isCut(address), true) << size;
-            // With the keyboard in it, the cell shows the text itself in place of the ellipsis.
-            user.Click(address);
+            // Reached by the keyboard, the cell shows its whole text over its neighbours.
+            user.Click(".data-table tbody tr:first-child td.text textarea");
+            screen.Key("Tab");
+            program.WaitFor("document.activeElement.dataset.column == 'address'");
+            EXPECT_EQ(program.Evaluate(R"((({ scrollWidth, clientWidth, scrollHeight, clientHeight }) =>
+                [scrollWidth <= clientWidth, scrollHeight <= clientHeight])(document.activeElement))"),
+                      JsonOf("[true, true]"))
+                << size << " " << language;
+            EXPECT_EQ(program.Evaluate(R"((() => {
+                const cell = document.activeElement.getBoundingClientRect();
+                const room = document.querySelector('.data-table .scroller').getBoundingClientRect();
+                return cell.left >= room.left && cell.right <= room.right && cell.bottom <= room.bottom;
+            })())"),
+                      true)
+                << size << " " << language;
+            program.KeepScreenshot("cell_with_the_keyboard_" + size + "_" + language);
             EXPECT_EQ(program.Evaluate("document.activeElement.title"),
                       "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN");
             EXPECT_EQ(program.Evaluate("getComputedStyle(document.activeElement.nextSibling).visibility"),
                       "hidden");
         }
-        EXPECT_EQ(program.Evaluate("document.querySelector(" + Quoted(address) + ").title"),
-                  isCut(address).asBool() ? "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN" : "")
-            << size << " " << language;
         // The rows take the height of the window, and all of the label's columns fit in any but the smallest.
         EXPECT_GT(
             program.Evaluate("document.querySelector('.data-table').getBoundingClientRect().bottom").asInt(),
             inside[1].asInt() - 40);
+        EXPECT_EQ(program.Run(kRowsUnseen), Json::Value(Json::arrayValue)) << size << " " << language;
         if (inside[0].asInt() > 900) {
             EXPECT_EQ(program.Evaluate("(({scrollWidth, clientWidth}) => scrollWidth <= clientWidth)("
                                        "document.querySelector('.data-table .scroller'))"),
