@@ -837,8 +837,17 @@ protected:
 };
 
 TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
+    // Names as long as they may be, of the widest characters and of Latin ones.
+    std::string category;
+    for (int character = 0; character < 30; ++character) category += "张";
+    fs::create_directories(user.LabelFile(category, "").parent_path());
     fs::create_directory(documents);
     program.Start();
+    user.Click("[data-category] .list-item");
+    user.Click("[data-template='Shipping label']");
+    Name("Winter parcels to Leeds & York");
+    user.Locate(".picture img");
+    Press("library");
     if (GetParam().restored) {
         program.Run("QZD_SysCommand('restore')");
         program.WaitFor("innerWidth < screen.availWidth - 100");
@@ -855,16 +864,6 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
         return program.Evaluate("[...document.querySelectorAll(" + Quoted(selector) +
                                 ")].some((node) => node.scrollWidth > node.clientWidth)");
     };
-    // Names as long as they may be, of the widest characters and of Latin ones.
-    std::string category;
-    for (int character = 0; character < 30; ++character) category += "张";
-    const std::string name = "Winter parcels to Leeds & York";
-    Press("new-category");
-    Name(category);
-    user.Click("[data-template='Shipping label']");
-    Name(name);
-    user.Locate(".picture img");
-    Press("library");
 
     for (const std::string language : {"en", "zh"}) {
         const auto look = [&](const std::string& view) {
@@ -872,6 +871,14 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
             EXPECT_EQ(program.Run(kUnreachable), Json::Value(Json::arrayValue))
                 << view << " " << size << " " << language;
             EXPECT_EQ(program.Run(kNamesWithoutTitle), Json::Value(Json::arrayValue))
+                << view << " " << size << " " << language;
+            // Nor does a view's heading push its buttons into the margin.
+            EXPECT_EQ(program.Evaluate(R"([...document.querySelectorAll('.view-header > *')].some((node) => {
+                const header = node.parentElement;
+                const end = header.getBoundingClientRect().right - parseFloat(getComputedStyle(header).paddingRight);
+                return node.getBoundingClientRect().right > end + 1;
+            }))"),
+                      false)
                 << view << " " << size << " " << language;
         };
         look("library");
