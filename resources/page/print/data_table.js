@@ -102,15 +102,18 @@ export class DataTable {
     #cell(row, index, column) {
         const name = this.#columns[column];
         const field = this.#schema.fields.find((each) => each.name === name);
+        // The face holds the text, or the sample that an empty cell may show, on one line.
+        const shows = () => input.value !== "" || input.closest(".shows-samples") !== null;
+        const isCut = () => shows() && face.scrollWidth > face.clientWidth;
         const entitle = () => {
             const barcode = refusingBarcode(field, input.value);
-            const cut = cell.classList.contains("unfolded") || input.scrollWidth > input.clientWidth;
-            input.title = barcode ? describeSymbology(barcode) : cut ? input.value : "";
+            const cut = cell.classList.contains("unfolded") || isCut();
+            input.title = barcode ? describeSymbology(barcode) : cut ? face.textContent : "";
         };
         // As wide as the text, up to the right edge of the table's view; there a text that is wider still wraps.
         const unfold = () => {
-            const whole = input.scrollWidth;
-            if (whole <= input.clientWidth) return;
+            if (!isCut()) return;
+            const whole = face.scrollWidth;
             const view = input.closest(".scroller");
             const right = view.getBoundingClientRect().left + view.clientLeft + view.clientWidth;
             const room = right - input.getBoundingClientRect().left;
@@ -128,7 +131,8 @@ export class DataTable {
         const check = () => {
             input.classList.toggle("invalid", Boolean(refusingBarcode(field, input.value)));
             input.rows = input.value.split("\n").length;
-            face.textContent = input.value;
+            face.textContent = input.value || input.placeholder;
+            face.classList.toggle("sample", input.value === "");
             cell.dataset.fit = input.value || input.placeholder;
             entitle();
         };
