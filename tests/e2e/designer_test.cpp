@@ -842,12 +842,17 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
     for (int character = 0; character < 30; ++character) category += "张";
     fs::create_directories(user.LabelFile(category, "").parent_path());
     fs::create_directory(documents);
+    // A label for each language, whose table starts with the one row of samples.
+    const std::vector<std::pair<std::string, std::string>> languages = {
+        {"en", "Winter parcels to Leeds & York"}, {"zh", "Spring parcels to Hull & Derby"}};
     program.Start();
     user.Click("[data-category] .list-item");
-    user.Click("[data-template='Shipping label']");
-    Name("Winter parcels to Leeds & York");
-    user.Locate(".picture img");
-    Press("library");
+    for (const auto& [language, name] : languages) {
+        user.Click("[data-template='Shipping label']");
+        Name(name);
+        user.Locate(".picture img");
+        Press("library");
+    }
     if (GetParam().restored) {
         program.Run("QZD_SysCommand('restore')");
         program.WaitFor("innerWidth < screen.availWidth - 100");
@@ -865,7 +870,7 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
                                 ")].some((node) => node.scrollWidth > node.clientWidth)");
     };
 
-    for (const std::string language : {"en", "zh"}) {
+    for (const auto& [language, name] : languages) {
         const auto look = [&](const std::string& view) {
             program.KeepScreenshot(view + "_" + size + "_" + language);
             EXPECT_EQ(program.Run(kUnreachable), Json::Value(Json::arrayValue))
@@ -882,7 +887,7 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
                 << view << " " << size << " " << language;
         };
         look("library");
-        user.Click(".card[data-label] .card-face");
+        user.Click(".card[data-label=" + Quoted(name) + "] .card-face");
         user.Click(".layers .list-item");
         look("design");
         // The names give way to the controls, and only where the window is short of room.
@@ -891,9 +896,18 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
         }
         Press("to-print");
         EXPECT_EQ(program.Run(kRowsUnseen), Json::Value(Json::arrayValue)) << size << " " << language;
+        // The one row shows the samples, and one that is cut short ends in an ellipsis and is whole on hover.
+        const std::string address = ".data-table tbody tr:first-child [data-column=address]";
+        screen.MovePointer(user.Locate(address));
+        EXPECT_EQ(program.Evaluate("document.querySelector(" + Quoted(address) + ").title"),
+                  isCut(address + " + .face").asBool() ? "Flat 4, 27 Orchard Lane…" : "")
+            << size << " " << language;
+        if (inside[0].asInt() < 1000) {
+            EXPECT_EQ(isCut(address + " + .face"), true) << size;
+        }
         PasteRows(rows);
         // The columns share the width by what they hold; a cut text is whole on hover.
-        const std::string address = ".data-table tbody tr:first-child [data-column=address]";
+        screen.MovePointer(user.Locate(".data-table th"));
         screen.MovePointer(user.Locate(address));
         look("print");
         EXPECT_GT(program.Evaluate("document.querySelector(" + Quoted(address) + ").offsetWidth").asInt(),
