@@ -887,6 +887,11 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
                 << view << " " << size << " " << language;
         };
         look("library");
+        // A dialog's list of categories gives a cut one whole on hover too.
+        FromMenu(".card[data-label=" + Quoted(name) + "]", "copy");
+        look("copy_dialog");
+        EXPECT_EQ(program.Evaluate("document.querySelector('.dialog select').title"), category);
+        Press("cancel");
         user.Click(".card[data-label=" + Quoted(name) + "] .card-face");
         user.Click(".layers .list-item");
         look("design");
