@@ -898,6 +898,27 @@ constexpr char kUnreachable[] = R"(
         .filter((node) => !node.closest('[hidden]') && !reachable(node)).map(name);
 )";
 
+// Whether every row of the data table can be seen whole, the last one scrolled to, and the rows take no
+// scroll bar while the table has room to grow. Gives what is wrong.
+constexpr char kRowsUnseen[] = R"(
+    const scroller = document.querySelector('.data-table .scroller');
+    scroller.scrollTop = scroller.scrollHeight;
+    const box = scroller.getBoundingClientRect();
+    const last = scroller.querySelector('tbody tr:last-child').getBoundingClientRect();
+    const faults = [];
+    if (last.bottom > box.top + scroller.clientTop + scroller.clientHeight + 0.5) faults.push('last row under the bar');
+    const room = innerHeight - 40 - document.querySelector('.data-table').getBoundingClientRect().bottom;
+    if (scroller.scrollHeight > scroller.clientHeight && room > 0) faults.push('scrolls with room below');
+    return faults;
+)";
+
+// The names that can be cut short, and those of them that are not whole in their title.
+constexpr char kNamesWithoutTitle[] = R"(
+    const names = [...document.querySelectorAll('.title-bar .crumb, .library h1, .sidebar .name, .card strong')];
+    return names.filter((node) => node.scrollWidth > node.clientWidth && node.title !== node.textContent)
+                .map((node) => node.textContent);
+)";
+
 struct Window {
     int width, height;
     bool restored;
@@ -910,8 +931,22 @@ protected:
 };
 
 TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
+    // Names as long as they may be, of the widest characters and of Latin ones.
+    std::string category;
+    for (int character = 0; character < 30; ++character) category += "张";
+    fs::create_directories(user.LabelFile(category, "").parent_path());
     fs::create_directory(documents);
+    // A label for each language, whose table starts with the one row of samples.
+    const std::vector<std::pair<std::string, std::string>> languages = {
+        {"en", "Winter parcels to Leeds & York"}, {"zh", "Spring parcels to Hull & Derby"}};
     program.Start();
+    user.Click("[data-category] .list-item");
+    for (const auto& [language, name] : languages) {
+        user.Click("[data-template='Shipping label']");
+        Name(name);
+        user.Locate(".picture img");
+        Press("library");
+    }
     if (GetParam().restored) {
         program.Run("QZD_SysCommand('restore')");
         program.WaitFor("innerWidth < screen.availWidth - 100");
@@ -929,43 +964,85 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
                                 ")].some((node) => node.scrollWidth > node.clientWidth)");
     };
 
-    for (const std::string language : {"en", "zh"}) {
+    for (const auto& [language, name] : languages) {
         const auto look = [&](const std::string& view) {
             program.KeepScreenshot(view + "_" + size + "_" + language);
             EXPECT_EQ(program.Run(kUnreachable), Json::Value(Json::arrayValue))
                 << view << " " << size << " " << language;
+            EXPECT_EQ(program.Run(kNamesWithoutTitle), Json::Value(Json::arrayValue))
+                << view << " " << size << " " << language;
+            // Nor does a view's heading push its buttons into the margin.
+            EXPECT_EQ(program.Evaluate(R"([...document.querySelectorAll('.view-header > *')].some((node) => {
+                const header = node.parentElement;
+                const end = header.getBoundingClientRect().right - parseFloat(getComputedStyle(header).paddingRight);
+                return node.getBoundingClientRect().right > end + 1;
+            }))"),
+                      false)
+                << view << " " << size << " " << language;
         };
         look("library");
-        EXPECT_EQ(isCut(".library h1"), false) << size << " " << language;
-        user.StartFrom("Shipping label");
+        // A dialog's list of categories gives a cut one whole on hover too.
+        FromMenu(".card[data-label=" + Quoted(name) + "]", "copy");
+        look("copy_dialog");
+        EXPECT_EQ(program.Evaluate("document.querySelector('.dialog select').title"), category);
+        Press("cancel");
+        user.Click(".card[data-label=" + Quoted(name) + "] .card-face");
         user.Click(".layers .list-item");
         look("design");
-        EXPECT_EQ(isCut(".title-bar .crumb"), false) << size << " " << language;
+        // The names give way to the controls, and only where the window is short of room.
+        if (inside[0].asInt() >= 1920) {
+            EXPECT_EQ(isCut(".title-bar .crumb"), false) << language;
+        }
         Press("to-print");
+        EXPECT_EQ(program.Run(kRowsUnseen), Json::Value(Json::arrayValue)) << size << " " << language;
+        // The one row shows the samples, and one that is cut short ends in an ellipsis and is whole on hover.
+        const std::string address = ".data-table tbody tr:first-child [data-column=address]";
+        screen.MovePointer(user.Locate(address));
+        EXPECT_EQ(program.Evaluate("document.querySelector(" + Quoted(address) + ").title"),
+                  isCut(address + " + .face").asBool() ? "Flat 4, 27 Orchard Lane…" : "")
+            << size << " " << language;
+        if (inside[0].asInt() < 1000) {
+            EXPECT_EQ(isCut(address + " + .face"), true) << size;
+        }
         PasteRows(rows);
         // The columns share the width by what they hold; a cut text is whole on hover.
-        const std::string address = ".data-table tbody tr:first-child [data-column=address]";
+        screen.MovePointer(user.Locate(".data-table th"));
         screen.MovePointer(user.Locate(address));
         look("print");
         EXPECT_GT(program.Evaluate("document.querySelector(" + Quoted(address) + ").offsetWidth").asInt(),
                   program.Evaluate("document.querySelector('[data-column=tracking]').offsetWidth").asInt())
             << size << " " << language;
+        EXPECT_EQ(program.Evaluate("document.querySelector(" + Quoted(address) + ").title"),
+                  isCut(address).asBool() ? "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN" : "")
+            << size << " " << language;
         if (inside[0].asInt() <= 1024) {
             EXPECT_EQ(isCut(address), true) << size;
-            // With the keyboard in it, the cell shows the text itself in place of the ellipsis.
-            user.Click(address);
+            // Reached by the keyboard, the cell shows its whole text over its neighbours.
+            user.Click(".data-table tbody tr:first-child td.text textarea");
+            screen.Key("Tab");
+            program.WaitFor("document.activeElement.dataset.column == 'address'");
+            EXPECT_EQ(program.Evaluate(R"((({ scrollWidth, clientWidth, scrollHeight, clientHeight }) =>
+                [scrollWidth <= clientWidth, scrollHeight <= clientHeight])(document.activeElement))"),
+                      JsonOf("[true, true]"))
+                << size << " " << language;
+            EXPECT_EQ(program.Evaluate(R"((() => {
+                const cell = document.activeElement.getBoundingClientRect();
+                const room = document.querySelector('.data-table .scroller').getBoundingClientRect();
+                return cell.left >= room.left && cell.right <= room.right && cell.bottom <= room.bottom;
+            })())"),
+                      true)
+                << size << " " << language;
+            program.KeepScreenshot("cell_with_the_keyboard_" + size + "_" + language);
             EXPECT_EQ(program.Evaluate("document.activeElement.title"),
                       "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN");
             EXPECT_EQ(program.Evaluate("getComputedStyle(document.activeElement.nextSibling).visibility"),
                       "hidden");
         }
-        EXPECT_EQ(program.Evaluate("document.querySelector(" + Quoted(address) + ").title"),
-                  isCut(address).asBool() ? "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN" : "")
-            << size << " " << language;
         // The rows take the height of the window, and all of the label's columns fit in any but the smallest.
         EXPECT_GT(
             program.Evaluate("document.querySelector('.data-table').getBoundingClientRect().bottom").asInt(),
             inside[1].asInt() - 40);
+        EXPECT_EQ(program.Run(kRowsUnseen), Json::Value(Json::arrayValue)) << size << " " << language;
         if (inside[0].asInt() > 900) {
             EXPECT_EQ(program.Evaluate("(({scrollWidth, clientWidth}) => scrollWidth <= clientWidth)("
                                        "document.querySelector('.data-table .scroller'))"),

@@ -5,7 +5,8 @@ import { menuButton, openMenu } from "../ui/menu.js";
 
 function card({ address, name, detail, onclick }) {
     const picture = h("img", { loading: "lazy", draggable: false, alt: "", src: address });
-    const text = h("span.card-text", {}, h("strong", {}, name), h("small", {}, detail));
+    // A name too long for the card ends in an ellipsis, and is whole on hover.
+    const text = h("span.card-text", {}, h("strong", { title: name }, name), h("small", {}, detail));
     return h("button.card-face", { type: "button", onclick }, h("span.card-picture", {}, picture), text);
 }
 

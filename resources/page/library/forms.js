@@ -21,8 +21,11 @@ export function nameInput(value) {
     return { node: field(t("Name"), input), read };
 }
 
+// A long name is cut short in the closed list, and is whole on hover.
 export function categoryInput(names, value) {
-    const select = dropdown(names, value);
+    const entitle = () => (select.title = select.value);
+    const select = dropdown(names, value, { onchange: entitle });
+    entitle();
     return { node: field(t("Category"), select), read: () => select.value };
 }
 

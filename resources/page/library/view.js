@@ -18,7 +18,8 @@ function sidebar(app, categories, actions) {
             app.category = category;
             app.show("library");
         };
-        const content = [icon(glyph), h("span.name", {}, name), h("span.count", {}, count)];
+        // A name too long for the sidebar ends in an ellipsis, and is whole on hover.
+        const content = [icon(glyph), h("span.name", { title: name }, name), h("span.count", {}, count)];
         return h("button.list-item", { type: "button", "aria-current": app.category === category, onclick }, content);
     };
     const categoryEntry = (category) => {

@@ -10,6 +10,8 @@ import { button, iconButton } from "../ui/widgets.js";
 
 // A spreadsheet may bring many thousands of rows.
 const kRowsPerPage = 100;
+// Room for the caret after the last character of an unfolded cell, so that it does not wrap.
+const kSlack = 2;
 
 // The barcode that the renderer would silently leave out for this value, if any.
 export const refusingBarcode = (field, text) => text && field?.barcodes.find((code) => !canEncode(code, text));
@@ -95,20 +97,42 @@ export class DataTable {
         return h("tr", {}, h("td.number", {}, index + 1), cells, h("td.remove", {}, remove));
     }
 
-    // A cell is as wide as its text, or its sample, would have it. Unless it has the keyboard, a text that is cut
-    // short shows an ellipsis, and is whole in the title.
+    // A cell is as wide as its text, or its sample, would have it. A text that is cut short is whole in the title;
+    // it shows an ellipsis, and with the keyboard in it, the cell unfolds over its neighbours to show it all.
     #cell(row, index, column) {
         const name = this.#columns[column];
         const field = this.#schema.fields.find((each) => each.name === name);
+        // The face holds the text, or the sample that an empty cell may show, on one line.
+        const shows = () => input.value !== "" || input.closest(".shows-samples") !== null;
+        const isCut = () => shows() && face.scrollWidth > face.clientWidth;
         const entitle = () => {
             const barcode = refusingBarcode(field, input.value);
-            const cut = input.scrollWidth > input.clientWidth;
-            input.title = barcode ? describeSymbology(barcode) : cut ? input.value : "";
+            const cut = cell.classList.contains("unfolded") || isCut();
+            input.title = barcode ? describeSymbology(barcode) : cut ? face.textContent : "";
+        };
+        // As wide as the text, up to the right edge of the table's view; there a text that is wider still wraps.
+        const unfold = () => {
+            if (!isCut()) return;
+            const whole = face.scrollWidth;
+            const view = input.closest(".scroller");
+            const right = view.getBoundingClientRect().left + view.clientLeft + view.clientWidth;
+            const room = right - input.getBoundingClientRect().left;
+            cell.style.height = `${cell.offsetHeight}px`;
+            input.style.width = `${Math.max(input.offsetWidth, Math.min(whole + kSlack, room))}px`;
+            input.wrap = "soft";
+            cell.classList.add("unfolded");
+            input.style.height = `${input.scrollHeight}px`;
+        };
+        const fold = () => {
+            cell.classList.remove("unfolded");
+            input.wrap = "off";
+            input.style.width = input.style.height = cell.style.height = "";
         };
         const check = () => {
             input.classList.toggle("invalid", Boolean(refusingBarcode(field, input.value)));
             input.rows = input.value.split("\n").length;
-            face.textContent = input.value;
+            face.textContent = input.value || input.placeholder;
+            face.classList.toggle("sample", input.value === "");
             cell.dataset.fit = input.value || input.placeholder;
             entitle();
         };
@@ -124,11 +148,15 @@ export class DataTable {
             onfocus: () => {
                 this.#began = { index, column };
                 entitle();
+                unfold();
             },
+            onblur: fold,
             onpaste: (event) => this.#paste(event, index, column),
             oninput: () => {
                 row.set(name, input.value);
+                fold();
                 check();
+                unfold();
                 this.#changed();
             },
         });
