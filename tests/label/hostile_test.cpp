@@ -234,24 +234,24 @@ TEST(Hostile, TooManyElementsRunOutOfTime) {
     });
 }
 
-// Each label is drawn well within the time, and all of them are not. The time is shortened in proportion, so
-// that the case takes seconds. A label's time is the least of a few, since other work on the machine only
-// adds to it, and the sheet has far more labels than the time allows for.
+// A label is drawn well within the time, and a sheet full of them is not. The time is shortened in
+// proportion, so that the case takes a second or so. A label's time is taken on the sheet itself, after a
+// first one that fills the glyph cache, and is the least of a few, since other work on the machine only adds
+// to it. The time of five labels leaves room for a slow one, and a full sheet of 64 needs many times as much.
 TEST(Hostile, ASheetOfCostlyLabelsRunsOutOfTime) {
     const std::string record = CostlyRecord();
-    OpenedLabel single(CostlyLabel());
-    ASSERT_TRUE(single.ComposeSheet(false, record, false));  // which fills the glyph cache
+    OpenedLabel sheet(CostlyLabel(8, 8));
+    ASSERT_TRUE(sheet.ComposeSheet(false, record, false));
     auto oneLabel = std::chrono::nanoseconds::max();
     for (int i = 0; i < 3; ++i) {
         const auto start = platform::ThreadTime();
-        ASSERT_TRUE(single.ComposeSheet(false, record, false));
+        ASSERT_TRUE(sheet.ComposeSheet(false, record, false));
         oneLabel = std::min(oneLabel, platform::ThreadTime() - start);
     }
 
-    OpenedLabel sheet(CostlyLabel(3, 3));
-    sheet.m_sheetTime = oneLabel * 5 / 2;
+    sheet.m_sheetTime = oneLabel * 5;
     EXPECT_TRUE(sheet.ComposeSheet(false, record, false));
-    EXPECT_FALSE(sheet.ComposeSheet(false, "[" + Repeated(record, 9, ",") + "]", false));
+    EXPECT_FALSE(sheet.ComposeSheet(false, "[" + Repeated(record, 8 * 8, ",") + "]", false));
     EXPECT_EQ(sheet.m_errorCode, -3);
     EXPECT_EQ(sheet.m_errorText, u"创建位图失败");
 }

@@ -19,11 +19,11 @@ std::string LineField(int line) {
 }  // namespace
 
 Json::Value CostlyLabel(int rows, int columns) {
-    Json::Value paper = MakePaper(2000, 2000, 2540);
+    Json::Value paper = MakePaper(500, 500, 2540);
     paper["row"] = rows;
     paper["column"] = columns;
-    for (int i = 0; i < 20; ++i) {
-        paper["elements"].append(JsonOf(R"({"type": 8, "x": 0, "y": 0, "width": 2000, "height": 2000,
+    for (int i = 0; i < 40; ++i) {
+        paper["elements"].append(JsonOf(R"({"type": 8, "x": 0, "y": 0, "width": 500, "height": 500,
             "autoSize": false, "fontSize": 300, "text": "-", "dataSource": "t"})"));
     }
     return paper;

@@ -11,8 +11,9 @@ Json::Value ShippingLabel();
 // The Code 128 shows its "tracking" and the QR Code its "link".
 Json::Value ShippingRecord(int number = 0);
 
-// A label of 20 x 20 mm at 2540 dpi, filled twenty times over by a text of 120 large characters from the
-// field "t" of `CostlyRecord`. Bound, it is drawn anew on each label of a sheet: about 0.3 s of work.
+// A label of 5 x 5 mm at 2540 dpi, filled forty times over by a text of 120 large characters from the field
+// "t" of `CostlyRecord`. Bound, it is drawn anew on each label of a sheet: about 0.1 s of work, while its
+// pixels are few, so that a sheet of many costs little more than its labels.
 Json::Value CostlyLabel(int rows = 1, int columns = 1);
 std::string CostlyRecord();
 
