@@ -225,8 +225,8 @@ TEST(LabelPrint, APrinterIsLookedUpBeforeTheSheetIsDrawn) {
         EXPECT_LT(platform::ThreadTime() - start, drawing / 4) << code;
     }
 
-    label.m_sheetTime =
-        drawing / 8;  // which even a sheet drawn much faster than the one measured runs out of
+    // Even a sheet drawn much faster than the one measured runs out of this.
+    label.m_sheetTime = drawing / 8;
     EXPECT_EQ(label.Print(false, data, 1, u"zpl", false, false), -3);
     EXPECT_EQ(label.m_errorText, u"创建位图失败");
     EXPECT_EQ(server.JobCount(), 0);
