@@ -625,8 +625,8 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
                 if (differs) cut.push_back(row + 1);
             }
             EXPECT_FALSE(cut.empty()) << dpi << " dpi, case " << i << ": its whole text should not fit";
-            EXPECT_NE(cut.front(), 1) << dpi << " dpi, case " << i << ": its first character should fit";
             if (cut.empty()) continue;
+            EXPECT_NE(cut.front(), 1) << dpi << " dpi, case " << i << ": its first character should fit";
             std::string named;
             const std::size_t shown = std::min<std::size_t>(cut.size(), 5);
             for (std::size_t k = 0; k < shown; ++k) {

@@ -40,14 +40,15 @@ function unitsFor(dots) {
 
 // The renderer reads an alignment of 0 to 2 only, and starts from the top left.
 const alignment = (value) => (Number.isInteger(value) && value >= 0 && value <= 2 ? value : 0);
-// Room for a line and more: glyphs reach a little beyond their line, and the next line starts within one.
-const marginFor = (size) => size + Math.ceil(size / 4) + 1;
+// First a few rows beyond the box, where ink that crosses its edge shows, and most often that of a line beyond it;
+// then, for the texts that reach further with no ink seen, room for a line and more: glyphs reach a little beyond
+// their line, and the next line starts within one.
+const kMargins = [(size) => Math.ceil(size / 4) + 2, (size) => size + Math.ceil(size / 4) + 1];
 
 // Where the probe's box reaches beyond the real one. A paragraph's lines break at its width, and stand where its
 // vertical alignment puts them: a taller box moves them by what it adds above them. A single line always stands at
 // the top of its box, and where its horizontal alignment puts it along the width.
-function reachOf({ oneLine, element, height, size }) {
-    const margin = marginFor(size);
+function reachOf({ oneLine, element, height, size, margin }) {
     if (oneLine) {
         const along = alignment(element.alignHov);
         const [left, right] = [along === 0 ? 0 : margin, along === 2 ? 0 : margin];
@@ -94,76 +95,125 @@ function partsOf(each) {
 }
 
 // What one part shows: whether some ink lies outside the real box, and whether the text may reach beyond what the
-// part shows, which is when it covers the part's far edge.
+// part shows, which is when it covers the part's far edge. Each pixel is read as one number, red in its low byte.
 function readPart({ each, reach, width, height, y: top }, pixels) {
-    const at = (x, y) => 4 * (y * width + x);
-    const inBox = (x, y) =>
-        x >= reach.left && x < reach.left + each.width && y + top >= reach.top && y + top < reach.top + each.height;
-    let [inked, far] = [false, false];
-    for (let y = 0; y < height && !inked; y++) {
-        for (let x = 0; x < width; x++) {
-            if (pixels[at(x, y)] < 255 && !inBox(x, y)) {
-                inked = true;
+    const dots = new Uint32Array(pixels.buffer, pixels.byteOffset, width * height);
+    const inked = (dot) => (dot & 0xff) !== 0xff;
+    const covered = (dot) => (dot & 0xff00) !== 0xff00;
+    const [left, right] = [reach.left, reach.left + each.width];
+    const [boxTop, boxBottom] = [reach.top - top, reach.top - top + each.height];
+    let lost = false;
+    for (let y = 0; y < height && !lost; y++) {
+        const inside = y >= boxTop && y < boxBottom;
+        for (let x = 0, at = y * width; x < width; x++, at++) {
+            if (inked(dots[at]) && !(inside && x >= left && x < right)) {
+                lost = true;
                 break;
             }
         }
     }
-    const covered = (x, y) => pixels[at(x, y) + 1] < 255;
-    const row = (y) => Array.from({ length: width }, (_, x) => covered(x, y)).some(Boolean);
-    const column = (x) => Array.from({ length: height }, (_, y) => covered(x, y)).some(Boolean);
-    const isFirst = top === 0;
-    if (!each.oneLine) far = isFirst && reach.top > 0 ? row(0) : row(height - 1);
+    const row = (y) => dots.subarray(y * width, (y + 1) * width).some(covered);
+    const column = (x) => Array.from({ length: height }, (_, y) => dots[y * width + x]).some(covered);
+    let far;
+    if (!each.oneLine) far = top === 0 && reach.top > 0 ? row(0) : row(height - 1);
     else far = (reach.left > 0 && column(0)) || (reach.right > 0 && column(width - 1));
-    return { inked, far };
+    return { inked: lost, far };
+}
+
+// Paints a part's place white, so that what others drew into it before goes.
+function wiper(x, y, width, height) {
+    const [across, down] = [width, height].map(unitsFor);
+    const white = { color: 0xffffff, fill: 0xffffff, inverse: true, inverseBounds: true };
+    const place = { x: unitsFor(x), y: unitsFor(y), width: across, height: down, fontSize: down };
+    return { type: Type.text, ...place, autoSize: false, ...white, text: "." };
+}
+
+// Lays parts out in rows across the paper. A part's drawing reaches beyond it, up when the part is the foot of its
+// box and down otherwise, so those of the first kind take the rows above the others, and are drawn from the lowest
+// row up, the others from the highest down, each after a wiper: what a drawing leaves on others is wiped by theirs.
+class Shelves {
+    constructor() {
+        this.groups = [[], []].map(() => ({ rows: [], x: kMaxSide, height: 0, parts: [] }));
+    }
+    add(part) {
+        const group = this.groups[part.y > 0 ? 0 : 1];
+        if (group.x + part.width + kInset > kMaxSide) {
+            group.rows.push(0);
+            group.x = kInset;
+        }
+        part.at = { row: group.rows.length - 1, x: group.x };
+        group.rows[part.at.row] = Math.max(group.rows[part.at.row], part.height);
+        group.x += part.width + kGap;
+        group.parts.push(part);
+    }
+    get height() {
+        return this.groups.reduce((sum, { rows }) => sum + rows.reduce((all, row) => all + row + kGap, 0), 2 * kInset);
+    }
+    // Each part's place on the paper, and the drawings in their order.
+    placed() {
+        let top = kInset;
+        const drawings = [];
+        this.groups.forEach(({ rows, parts }, upward) => {
+            const tops = rows.map((row) => [top, (top += row + kGap)][0]);
+            for (const part of parts) [part.left, part.top] = [part.at.x, tops[part.at.row]];
+            const order = [...parts].sort((a, b) => (upward === 0 ? b.at.row - a.at.row : a.at.row - b.at.row));
+            for (const part of order) {
+                drawings.push(wiper(part.left, part.top, part.width, part.height));
+                drawings.push(drawingOf(part.each, part.left - part.x, part.top - part.y));
+            }
+        });
+        return drawings;
+    }
 }
 
 async function drawn(batch, category) {
+    const shelves = new Shelves();
     const parts = batch.flatMap(partsOf);
-    let right = kInset;
-    const lefts = parts.map(({ width }) => [right, (right += width + kGap)][0]);
-    const tallest = Math.max(...parts.map(({ height }) => height));
-    const [across, down] = [Math.max(right + kInset, kMinPaper), Math.max(tallest + 2 * kInset, kMinPaper)];
-    const elements = parts.map((part, i) => drawingOf(part.each, lefts[i] - part.x, kInset - part.y));
+    parts.forEach((part) => shelves.add(part));
+    const elements = shelves.placed();
+    const across = Math.max(kMinPaper, ...parts.map(({ left, width }) => left + width + kInset));
+    const down = Math.max(kMinPaper, shelves.height);
     const label = newLabel({ width: unitsFor(across), height: unitsFor(down), dpi: kDpi, elements });
     const image = await probePicture(await pack(label), category);
     if (image?.naturalWidth !== across || image.naturalHeight !== down) throw new Error("The probe drew no picture");
 
     const canvas = drawnOnCanvas(image).getContext("2d");
-    const shown = parts.map((part, i) => {
-        const [x, y] = [lefts[i] - kDrawnShift, kInset - kDrawnShift];
-        return readPart(part, canvas.getImageData(x, y, part.width, part.height).data);
-    });
+    const shown = new Map(batch.map((each) => [each, []]));
+    for (const part of parts) {
+        const [x, y] = [part.left - kDrawnShift, part.top - kDrawnShift];
+        shown.get(part.each).push(readPart(part, canvas.getImageData(x, y, part.width, part.height).data));
+    }
     // A case whose text may reach beyond what its parts show, and whose ink they show none of, cannot be told.
     return batch.map((each) => {
-        const own = shown.filter((_, i) => parts[i].each === each);
+        const own = shown.get(each);
         if (own.some(({ inked }) => inked)) return true;
         return own.some(({ far }) => far) ? null : false;
     });
 }
 
 const fitsProbe = (each) =>
-    partsOf(each).every(({ width, height }) => Math.max(width, height) + 2 * kInset <= kMaxSide);
+    partsOf(each).every(({ width, height }) => Math.max(width, height) + 2 * kInset + kGap <= kMaxSide);
 
 // As many cases as one probe draws quickly and its file holds.
 function* batches(cases) {
-    let [batch, work, bytes, across, tallest] = [[], 0, 0, 0, 0];
+    let [batch, work, bytes, dots, shelves] = [[], 0, 0, 0, new Shelves()];
     for (const each of cases) {
         const [cost, size] = [each.text.length * (1 + (each.size / kCostlySize) ** 2), bytesOf(each.text) + 600];
         const parts = partsOf(each);
-        const wide = parts.reduce((sum, { width }) => sum + width + kGap, 0);
-        const high = Math.max(tallest, ...parts.map(({ height }) => height));
-        const over =
-            across + wide + 2 * kInset > kMaxSide ||
-            (across + wide) * high > kMaxProbeDots ||
-            work + cost > kMaxWorkPerProbe ||
-            bytes + size > kMaxProbeBytes;
-        if (batch.length > 0 && over) {
+        const area = parts.reduce((sum, { width, height }) => sum + (width + kGap) * (height + kGap), 0);
+        const over = work + cost > kMaxWorkPerProbe || bytes + size > kMaxProbeBytes || dots + area > kMaxProbeDots;
+        const trial = new Shelves();
+        if (batch.length > 0 && !over) {
+            trial.groups = shelves.groups.map((group) => ({ ...group, rows: [...group.rows], parts: [] }));
+            parts.forEach((part) => trial.add({ ...part }));
+        }
+        if (batch.length > 0 && (over || trial.height > kMaxSide)) {
             yield batch;
-            [batch, work, bytes, across, tallest] = [[], 0, 0, 0, 0];
+            [batch, work, bytes, dots, shelves] = [[], 0, 0, 0, new Shelves()];
         }
         batch.push(each);
-        [work, bytes, across] = [work + cost, bytes + size, across + wide];
-        tallest = Math.max(tallest, ...parts.map(({ height }) => height));
+        parts.forEach((part) => shelves.add({ ...part }));
+        [work, bytes, dots] = [work + cost, bytes + size, dots + area];
     }
     if (batch.length > 0) yield batch;
 }
@@ -171,11 +221,15 @@ function* batches(cases) {
 // For each case, whether the renderer would lose some of its ink; null when the probe cannot tell. Throws when a
 // probe cannot be drawn.
 export async function losesInk(cases, category) {
-    const answers = new Map();
-    const drawable = cases.filter(fitsProbe);
-    for (const batch of batches(drawable)) {
-        const found = await drawn(batch, category);
-        batch.forEach((each, i) => answers.set(each, found[i]));
+    const answers = new Map(cases.map((each) => [each, null]));
+    let asked = cases;
+    for (const margin of kMargins) {
+        const drawable = new Map(asked.map((each) => [{ ...each, margin: margin(each.size) }, each]));
+        for (const batch of batches([...drawable.keys()].filter(fitsProbe))) {
+            const found = await drawn(batch, category);
+            batch.forEach((each, i) => answers.set(drawable.get(each), found[i]));
+        }
+        asked = asked.filter((each) => answers.get(each) === null);
     }
-    return cases.map((each) => answers.get(each) ?? null);
+    return cases.map((each) => answers.get(each));
 }
