@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "tests/support/label_archive.h"
 #include "tests/support/printed_pages.h"
 #include "tests/support/scanner.h"
+#include "tests/support/wait.h"
 #include "tests/support/workbooks.h"
 #include "tests/support/zip_writer.h"
 
@@ -402,6 +404,7 @@ TEST_F(DesignerPage, SaysWhenTheFitCouldNotBeCheckedAndChecksAgainAtTheNextChang
     fs::remove_all(category);
     PasteRows("\t" + address + "\n");
     EXPECT_EQ(Warning(), "Whether the texts fit their boxes could not be checked.");
+    program.KeepScreenshot("fit_not_checked");
     Press("language");
     EXPECT_EQ(Warning(), "无法检查文字是否超出框。");
 
@@ -591,6 +594,10 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
         user.Locate(".report");
         Press("done");
         // A file for each sheet, named for the second it was printed in and then numbered.
+        const auto printed = [&] {
+            return std::distance(fs::directory_iterator(documents), fs::directory_iterator()) == rows;
+        };
+        ASSERT_TRUE(WaitUntil(printed));
         std::vector<std::pair<std::string, int>> files;
         for (const fs::directory_entry& file : fs::directory_iterator(documents)) {
             const std::string stem = file.path().stem().string();

@@ -80,8 +80,8 @@ function drawingOf(each, x, y) {
     };
 }
 
-// The parts of a case's probe box that lie beyond the real box, each drawn on its own columns of the probe paper:
-// a paragraph's are as wide as its box, so their rows alone are on the paper, and a single line's box is small.
+// The parts of a case's probe box that lie beyond the real box, each drawn in a place of its own on the probe paper:
+// a paragraph's are as wide as its box, so the rest of its box falls outside them, and a single line's box is small.
 function partsOf(each) {
     const reach = reachOf(each);
     const [across, down] = [reach.left + each.width + reach.right, reach.top + each.height + reach.bottom];
