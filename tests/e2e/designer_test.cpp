@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "tests/support/label_archive.h"
 #include "tests/support/printed_pages.h"
 #include "tests/support/scanner.h"
+#include "tests/support/wait.h"
 #include "tests/support/workbooks.h"
 #include "tests/support/zip_writer.h"
 
@@ -402,6 +405,27 @@ TEST_F(DesignerPage, NamesTheRowsWhoseAddressItsBoxWouldCutAndThePrintLosesTheir
     program.KeepScreenshot("address_does_not_fit_zh");
 }
 
+TEST_F(DesignerPage, SaysWhenTheFitCouldNotBeCheckedAndChecksAgainAtTheNextChange) {
+    const std::string address(kLongAddress, 3 * 51);
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    const fs::path category = user.LabelFile("My labels", "Shipping label").parent_path();
+    ASSERT_TRUE(fs::exists(category));
+    const std::string saved = ReadFile(user.LabelFile("My labels", "Shipping label"));
+    fs::remove_all(category);
+    PasteRows("\t" + address + "\n");
+    EXPECT_EQ(Warning(), "Whether the texts fit their boxes could not be checked.");
+    program.KeepScreenshot("fit_not_checked");
+    Press("language");
+    EXPECT_EQ(Warning(), "无法检查文字是否超出框。");
+
+    fs::create_directory(category);
+    WriteFile(user.LabelFile("My labels", "Shipping label"), saved);
+    PasteRows("\t" + address + "\n\t12 Dockside Road\n");
+    EXPECT_EQ(Warning("无法检查文字是否超出框。"), "第 1 行：字段 address 的文字超出了它的框，会被截断。");
+}
+
 // Far more than one probe of the renderer draws: every text differs, and those of more than 48 characters are
 // cut.
 TEST_F(DesignerPage, NamesEveryOneOfThousandsOfPastedRowsThatWouldBeCut) {
@@ -426,7 +450,7 @@ TEST_F(DesignerPage, NamesEveryOneOfThousandsOfPastedRowsThatWouldBeCut) {
 
 // At 1270 dpi a line of the default font is 1448 dots, as in the font itself, so a Chinese character is 1000
 // dots wide. Each text of the first row fills its box to the dot, and one more character in the second is
-// cut.
+// cut; in the narrow box, a dot too narrow for one, each takes a line of its own, its ink inside.
 TEST_F(DesignerPage, WarnsOfATextThatTheRendererWouldCutAndOfNoneThatFitsToTheDot) {
     const std::string box =
         R"("x": 0, "y": 0, "fontSize": 2896, "autoSize": false, "text": "一", "dataSource": )";
@@ -457,12 +481,189 @@ TEST_F(DesignerPage, WarnsOfATextThatTheRendererWouldCutAndOfNoneThatFitsToTheDo
 
     // line, slanted, spaced, numbered, narrow, scripted; a script's text is not judged.
     PasteRows(
-        "一二三\t一二\t一二三\t一二三四五\tiii\t一\n"
-        "一二三四\t一二三\t一二三四\t一二三四五六\t一\t一二三四五六七八");
+        "一二三\t一二\t一二三\t一二三四五\t一一\t一\n"
+        "一二三四\t一二三\t一二三四\t一二三四五六\t一一一\t一二三四五六七八");
     EXPECT_EQ(Warning(),
               "Row 2: the field line does not fit its box. Row 2: the field slanted does not fit its box. "
               "Row 2: the field spaced does not fit its box. Row 2: the field numbered does not fit its box. "
               "Row 2: the field narrow does not fit its box.");
+}
+
+// A text in a box, and a twin of it bound to the same field in a box so large that nothing of it is cut,
+// where its lines stand as in the first: a text is cut exactly when its print differs from its twin's. Each
+// row gives every field one character more of its text, so the rows pass from texts that fit to texts one
+// character longer.
+struct FitCase {
+    int type;  // 7 is a single line, 8 a paragraph.
+    std::string keys;
+    int width, height;  // In dots.
+    std::string text;
+    int alignHov = 0, alignVer = 0;
+};
+
+int Characters(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The first `n` characters of a UTF-8 text.
+std::string Prefix(std::string_view text, int n) {
+    std::size_t end = 0;
+    for (int seen = 0; end < text.size(); ++end) {
+        if ((text[end] & 0xC0) != 0x80 && seen++ == n) break;
+    }
+    return std::string(text.substr(0, end));
+}
+
+struct FitLabel {
+    int dpi;
+    std::vector<FitCase> cases;
+};
+
+TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
+    const std::vector<FitLabel> labels = {
+        {203,
+         {
+             // Part of a third line, as CJK, then a space that wraps to a line of its own.
+             {8, R"("fontSize": 375)", 64, 80, "广东省深圳市 南山区"},
+             // Lower than a line, which holds "Hi".
+             {8, R"("font": "Arial", "fontSize": 500)", 60, 36, "Hi Hi Hi"},
+             // A last line's descenders at the bottom edge.
+             {8, R"("font": "Courier New", "fontSize": 350, "bold": true)", 100, 55, "ggyy jjpp qq"},
+             // Spaces and a slant that run past the edge, italic and spaced.
+             {7, R"("font": "Times New Roman", "fontSize": 400, "italic": true, "charSpacing": 20)", 90, 40,
+              "Ag    Tyj"},
+             {7, R"("fontSize": 300, "charSpacing": 30)", 80, 24, "标签A 一二三", 1},
+         }},
+        {300,
+         {
+             {8, R"("fontSize": 300, "bold": true)", 100, 110, "一二三四五六七八九十百千万亿", 0, 2},
+             {8, R"("font": "Times New Roman", "fontSize": 280, "italic": true)", 90, 80, "jumpy fox gyp jq",
+              1, 1},
+             {7, R"("font": "Arial", "fontSize": 350)", 150, 41, "WAVE  yes", 2},
+             {7, R"("font": "Courier New", "fontSize": 300)", 120, 31, "Hi gjq"},
+         }},
+    };
+    fs::create_directory(documents);
+    for (const auto& [dpi, cases] : labels) {
+        const auto units = [dpi](int dots) {
+            for (int guess = dots * 2540 / dpi - 2;; ++guess) {
+                if (std::lround(guess * (dpi / 2540.0)) == dots) return guess;
+            }
+        };
+        constexpr int kGap = 30, kTwinX = 640;
+        std::string elements;
+        std::vector<int> tops;
+        int top = kGap, rows = 0;
+        const auto element = [&](const FitCase& each, int i, int x, int y, int width, int height) {
+            if (!elements.empty()) elements += ",";
+            elements += "{\"type\": " + std::to_string(each.type) + ", " + each.keys +
+                        ", \"x\": " + std::to_string(units(x)) + ", \"y\": " + std::to_string(units(y)) +
+                        ", \"width\": " + std::to_string(units(width)) +
+                        ", \"height\": " + std::to_string(units(height)) +
+                        ", \"alignHov\": " + std::to_string(each.alignHov) +
+                        ", \"alignVer\": " + std::to_string(each.alignVer) +
+                        R"(, "autoSize": false, "text": "-", "dataSource": "f)" + std::to_string(i) + "\"}";
+        };
+        // The twin's box reaches 200 dots beyond on each side that its alignment leaves the text in place.
+        const auto reach = [](int alignment) {
+            return std::pair{alignment == 0 ? 0 : 200, alignment == 2 ? 0 : 200};
+        };
+        std::vector<std::tuple<int, int, int, int>>
+            twins;  // Left and top of the box in the twin's, its size.
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const FitCase& each = cases[i];
+            const auto [left, right] = each.type == 7 ? reach(each.alignHov) : std::pair{0, 0};
+            const auto [above, below] = each.type == 8 ? reach(each.alignVer) : std::pair{0, 200};
+            const int width = left + each.width + right, height = above + each.height + below;
+            element(each, static_cast<int>(i), kGap + 200, top + above, each.width, each.height);
+            element(each, static_cast<int>(i), kTwinX, top, width, height);
+            twins.emplace_back(left, above, width, height);
+            tops.push_back(top);
+            top += height + kGap;
+            rows = std::max(rows, Characters(each.text));
+        }
+        const std::string document = R"({"version": 1, "paper": {"width": )" +
+                                     std::to_string(units(kTwinX + 600)) + R"(, "height": )" +
+                                     std::to_string(units(top)) + R"(, "dpi": )" + std::to_string(dpi) +
+                                     R"(, "language": "ZPLII", "elements": [)" + elements + "]}}";
+        const std::string name = "Fit " + std::to_string(dpi);
+        const platform::Bytes zip = MakeZip({{"qzd.json", document}});
+        WriteFile(user.LabelFile("Tests", name), std::string(zip.begin(), zip.end()));
+        program.Start();
+        user.Click("[data-label='" + name + "']");
+        user.Locate(".picture img");
+        Press("to-print");
+
+        std::string pasted;
+        for (int row = 1; row <= rows; ++row) {
+            for (const FitCase& each : cases) {
+                pasted += Prefix(each.text, row) + (&each == &cases.back() ? "\n" : "\t");
+            }
+        }
+        PasteRows(pasted);
+        const std::string warning = Warning();
+        Press("print");
+        user.Locate(".report");
+        Press("done");
+        // A file for each sheet, named for the second it was printed in and then numbered.
+        const auto printed = [&] {
+            return std::distance(fs::directory_iterator(documents), fs::directory_iterator()) == rows;
+        };
+        ASSERT_TRUE(WaitUntil(printed));
+        std::vector<std::pair<std::string, int>> files;
+        for (const fs::directory_entry& file : fs::directory_iterator(documents)) {
+            const std::string stem = file.path().stem().string();
+            const std::size_t number = stem.ends_with(")") ? stem.rfind(" (") : std::string::npos;
+            files.emplace_back(stem.substr(0, number),
+                               number == std::string::npos ? 1 : std::stoi(stem.substr(number + 2)));
+        }
+        std::ranges::sort(files);
+        std::vector<platform::Bitmap> pages;
+        for (const auto& [stem, number] : files) {
+            const fs::path file =
+                documents / (stem + (number > 1 ? " (" + std::to_string(number) + ")" : "") + ".pdf");
+            for (platform::Bitmap& page : ReadPdf(file, dpi)) pages.push_back(std::move(page));
+            fs::remove(file);
+        }
+        ASSERT_EQ(static_cast<int>(pages.size()), rows);
+
+        // The warning that the prints call for, in the page's words.
+        std::string expected;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const auto [left, above, width, height] = twins[i];
+            std::vector<int> cut;
+            for (int row = 0; row < rows; ++row) {
+                const platform::Bitmap& page = pages[row];
+                const auto dot = [&](int x, int y) { return page.Row(y)[x] != platform::kWhite; };
+                bool differs = false;
+                for (int y = 0; y < height && !differs; ++y) {
+                    for (int x = 0; x < width && !differs; ++x) {
+                        differs = dot(kTwinX + x, tops[i] + y) != dot(kGap + 200 - left + x, tops[i] + y);
+                    }
+                }
+                if (differs) cut.push_back(row + 1);
+            }
+            EXPECT_FALSE(cut.empty()) << dpi << " dpi, case " << i << ": its whole text should not fit";
+            if (cut.empty()) continue;
+            EXPECT_NE(cut.front(), 1) << dpi << " dpi, case " << i << ": its first character should fit";
+            std::string named;
+            const std::size_t shown = std::min<std::size_t>(cut.size(), 5);
+            for (std::size_t k = 0; k < shown; ++k) {
+                named += (k == 0                              ? ""
+                          : k + 1 == shown && cut.size() <= 5 ? " and "
+                                                              : ", ") +
+                         std::to_string(cut[k]);
+            }
+            const std::string field = "f" + std::to_string(i);
+            if (!expected.empty()) expected += " ";
+            expected += cut.size() > 5 ? "Rows " + named + " and " + std::to_string(cut.size() - 5) +
+                                             " more: the field " + field + " does not fit its box."
+                                       : (cut.size() == 1 ? "Row " : "Rows ") + named + ": the field " +
+                                             field + " does not fit its box.";
+        }
+        EXPECT_EQ(warning, expected) << dpi << " dpi";
+        program.Quit();
+    }
 }
 
 TEST_F(DesignerPage, AsksWhetherRowsFromTheSpreadsheetReplaceTheTypedOnesOrFollowThem) {

@@ -5,14 +5,12 @@ import { recordOf } from "../model/sheets.js";
 import { fillTemplate } from "../model/template.js";
 import { Format, Type, isText } from "../model/types.js";
 import { textOf } from "../model/units.js";
-import { bytesOf, elementDots, haveMoreLines } from "./line_probe.js";
+import { bytesOf, elementDots, losesInk } from "./ink_probe.js";
 
 // The renderer leaves out a longer text, and a longer length.
 const kMaxTextBytes = 16384;
 const kMaxDots = 250000;
 const isWhole = (n) => Number.isInteger(n) && Math.abs(n) < 2 ** 31;
-// No font has a glyph for it, so it takes no room.
-const kNothing = "\uffff";
 
 function fieldText(record, name) {
     const value = Object.hasOwn(record, name) ? (record[name] ?? null) : null;
@@ -28,8 +26,8 @@ function valueReader({ dataSource: field, format, formatType }) {
     return (record) => fillTemplate(format, field, (name) => fieldText(record, name)) || null;
 }
 
-// A text element that can cut its text, with its lengths in dots and the lines that its box holds. Keys that the
-// renderer would refuse leave the element out of the print, and so out of the check.
+// A text element that can cut its text, with its lengths in dots. Keys that the renderer would refuse leave the
+// element out of the print, and so out of the check.
 function cuttingText(element, dpi) {
     if (!isText(element) || element.noprint === true || element.autoSize !== false) return null;
     if (!textOf(element.dataSource) || !textOf(element.text)) return null;
@@ -42,55 +40,32 @@ function cuttingText(element, dpi) {
     const [width, height, size, spacing] = dots.slice(2);
     if (dots.some((n) => Math.abs(n) > kMaxDots) || size < 1) return null;
     const read = valueReader(element);
-    const lines = oneLine ? 1 : Math.floor(height / size);
-    return read && { element, oneLine, width, size, spacing, lines, read };
+    return read && { element, oneLine, width, height, size, spacing, read };
 }
 
-// What a text's fit comes down to, by the renderer's rules. One line is cut when it is wider than its box, which is
-// when it would break. Several are cut when there are more than the box holds, or when a character is wider than
-// the box, which is when nothing can follow it on its line. None when the probe cannot tell, and so the text is not
-// judged.
-function questions({ index, element, oneLine, width, size, spacing, lines }, text) {
-    const box = { index, style: element, width, size };
-    const alone = (character) => ({ ...box, spacing: 0, lines: 1, text: character + kNothing });
-    const characters = [...text];
-    if (oneLine) {
-        // A line feed would break the probe's line, but not the element's.
-        if (text.includes("\n")) return [];
-        return characters.length === 1 ? [alone(text)] : [{ ...box, spacing, lines: 1, text }];
-    }
-    const distinct = [...new Set(characters)].filter((character) => character !== "\n");
-    return [{ ...box, spacing, lines, text }, ...distinct.map(alone)];
-}
-
-const keyOf = ({ index, spacing, lines, text }) => `${index} ${spacing} ${lines} ${text}`;
+const keyOf = ({ index, text }) => `${index} ${text}`;
 
 // Watches the rows of a label's print. `onCut` is given [{ field, rows }]: each field that some rows' text would not
-// fit, with the numbers of those rows. It hears about the latest rows only, once they are checked.
+// fit, with the numbers of those rows; or null when the fit could not be checked. It hears about the latest rows
+// only, once they are checked.
 export function watchFit({ elements, paper, category, schema }, onCut) {
     const dpi = paper.dpi;
     if (!Number.isInteger(dpi) || dpi < 1) return () => {};
     const cutting = elements.map((element) => cuttingText(element, dpi)).filter(Boolean);
     const judged = cutting.map((each, index) => ({ ...each, index }));
     if (judged.length === 0) return () => {};
-    const known = new Map(); // For each case, whether its text has more lines than its box.
     const verdicts = new Map(); // For each element's text, whether it is cut.
 
+    // Each text that the probe can tell of is remembered; one that it could not draw is asked again next time.
     async function judge(texts) {
-        const asked = [...texts].map(([key, { cutting, text }]) => {
-            // Too long to be drawn at all, or in a box lower than a line.
-            const hopeless = bytesOf(text) > kMaxTextBytes || cutting.lines === 0;
-            return { key, hopeless, cases: hopeless ? [] : questions(cutting, text) };
-        });
-        const fresh = new Map();
-        for (const each of asked.flatMap(({ cases }) => cases)) {
-            if (!known.has(keyOf(each))) fresh.set(keyOf(each), each);
+        const asked = [];
+        for (const each of texts.values()) {
+            // Too long to be drawn at all.
+            if (bytesOf(each.text) > kMaxTextBytes) verdicts.set(keyOf(each), true);
+            else asked.push(each);
         }
-        const answers = await haveMoreLines([...fresh.values()], category);
-        [...fresh.keys()].forEach((key, i) => known.set(key, answers[i]));
-        for (const { key, hopeless, cases } of asked) {
-            verdicts.set(key, hopeless || cases.some((each) => known.get(keyOf(each)) === true));
-        }
+        const answers = await losesInk(asked, category);
+        asked.forEach((each, i) => verdicts.set(keyOf(each), answers[i] === true));
     }
 
     async function cutRows(labels) {
@@ -101,8 +76,8 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
             judged.forEach((cutting, i) => {
                 const text = cutting.read(record);
                 if (text === null) return;
-                const key = `${i} ${text}`;
-                if (!verdicts.has(key)) unjudged.set(key, { cutting, text });
+                const key = keyOf({ index: i, text });
+                if (!verdicts.has(key)) unjudged.set(key, { ...cutting, text });
                 shown.push({ row: label.first, field: cutting.element.dataSource, key });
             });
         }
@@ -124,8 +99,8 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
             while (latest) {
                 const current = latest;
                 latest = null;
-                // A check that fails says nothing, rather than something false.
-                const cut = await cutRows(current).catch(() => []);
+                // A check that fails says so, rather than something false.
+                const cut = await cutRows(current).catch(() => null);
                 if (!latest) onCut(cut);
             }
         } finally {

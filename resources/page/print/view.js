@@ -93,8 +93,9 @@ function describeProblem(labels, { fields }) {
     return t("Row {row} has a value that its barcode cannot hold; it would be left out.", { row: refused.first });
 }
 
-// The rows whose text the renderer would cut, from the fit check's [{ field, rows }].
+// The rows whose text the renderer would cut, from the fit check's [{ field, rows }], or null when it failed.
 function describeCut(cut) {
+    if (cut === null) return t("Whether the texts fit their boxes could not be checked.");
     const sentences = cut.map(({ field, rows }) => {
         const [n, rest] = [rows.length, rows.length - kNamedRows];
         if (rest <= 0) {

@@ -288,6 +288,7 @@ export const kChinese = {
         "第 {rows} 行：字段 {field} 的文字超出了它的框，会被截断。",
     "Rows {rows} and {n} more: the field {field} does not fit its box.":
         "第 {rows} 行及另外 {n} 行：字段 {field} 的文字超出了它的框，会被截断。",
+    "Whether the texts fit their boxes could not be checked.": "无法检查文字是否超出框。",
     ", ": "、",
     "Printing": "正在打印",
     "Sheet {sheet} of {n}": "第 {sheet} 页，共 {n} 页",

@@ -1,0 +1,235 @@
+// Whether the renderer would lose some of a text's ink at the edges of its box. Only it knows where its glyphs
+// fall, so it draws the texts, many in one probe label: each as its element would be drawn, but in a box that
+// reaches beyond the real one wherever that leaves the layout as it is, and so keeps what the real box would clip.
+
+import { probePicture } from "../design/pictures.js";
+import { pack } from "../model/archive.js";
+import { newLabel } from "../model/label.js";
+import { Type } from "../model/types.js";
+import { fromDots, kUnitsPerInch, toDots } from "../model/units.js";
+import { drawnOnCanvas } from "../ui/files.js";
+
+// Clear of the paper's outline, and of each other.
+const kInset = 4;
+const kGap = 2;
+// The renderer draws a box one dot up and left of where its place says.
+const kDrawnShift = 1;
+const kMaxSide = 32000;
+// The probe's layout is all in dots, whatever the paper's resolution; the lowest paper is 1 mm.
+const kDpi = 80;
+const kMinPaper = 100;
+// About a quarter of a second of drawing, far from what a picture may take. A character's outline costs as much as
+// the square of its size, beyond a few hundred dots; a picture, as much as its dots.
+const kMaxWorkPerProbe = 40000;
+const kCostlySize = 288;
+const kMaxProbeBytes = 2 * 1024 * 1024;
+const kMaxProbeDots = 4000000;
+
+const roundHalfAway = (x) => (x > 0 ? Math.floor(x + 0.5) : Math.ceil(x - 0.5));
+// Each multiplies and divides in the order that the renderer does.
+export const elementDots = (units, dpi) => roundHalfAway(units * (dpi / kUnitsPerInch));
+export const bytesOf = (text) => new TextEncoder().encode(text).length;
+
+// At less than a dot a unit, every number of dots has a length.
+function unitsFor(dots) {
+    const guess = fromDots(dots, kDpi);
+    const units = [guess, guess - 1, guess + 1].find((each) => elementDots(each, kDpi) === dots);
+    if (units === undefined) throw new RangeError(`No length is ${dots} dots`);
+    return units;
+}
+
+// The renderer reads an alignment of 0 to 2 only, and starts from the top left.
+const alignment = (value) => (Number.isInteger(value) && value >= 0 && value <= 2 ? value : 0);
+// First a few rows beyond the box, where ink that crosses its edge shows, and most often that of a line beyond it;
+// then, for the texts that reach further with no ink seen, room for a line and more: glyphs reach a little beyond
+// their line, and the next line starts within one.
+const kMargins = [(size) => Math.ceil(size / 4) + 2, (size) => size + Math.ceil(size / 4) + 1];
+
+// Where the probe's box reaches beyond the real one. A paragraph's lines break at its width, and stand where its
+// vertical alignment puts them: a taller box moves them by what it adds above them. A single line always stands at
+// the top of its box, and where its horizontal alignment puts it along the width.
+function reachOf({ oneLine, element, height, size, margin }) {
+    if (oneLine) {
+        const along = alignment(element.alignHov);
+        const [left, right] = [along === 0 ? 0 : margin, along === 2 ? 0 : margin];
+        return { left, right, top: 0, bottom: Math.max(0, size - height) + margin };
+    }
+    const down = alignment(element.alignVer);
+    return { left: 0, right: 0, top: down === 0 ? 0 : margin, bottom: down === 2 ? 0 : margin };
+}
+
+// A case is { element, oneLine, width, height, size, spacing, text }: `text` in the font, bold, italic, bars and
+// alignments of `element`, with the lengths in dots. Letters are black on a magenta background, which the renderer
+// lays on the text's bounds: a red below full is ink, and a green below full is ink or the text's bounds.
+function drawingOf(each, x, y) {
+    const { element, oneLine, width, height, size, spacing, text } = each;
+    const { left, right, top, bottom } = reachOf(each);
+    const { font, bold, italic, underline, strikeout, alignHov, alignVer } = element;
+    return {
+        type: oneLine ? Type.text : Type.paragraph,
+        ...{ font, bold, italic, underline, strikeout, alignHov, alignVer },
+        charSpacing: spacing > 0 ? unitsFor(spacing) : undefined,
+        x: unitsFor(x),
+        y: unitsFor(y),
+        width: unitsFor(left + width + right),
+        height: unitsFor(top + height + bottom),
+        fontSize: unitsFor(size),
+        autoSize: false,
+        fill: 0xff00ff,
+        text,
+    };
+}
+
+// The parts of a case's probe box that lie beyond the real box, each drawn in a place of its own on the probe paper:
+// a paragraph's are as wide as its box, so the rest of its box falls outside them, and a single line's box is small.
+function partsOf(each) {
+    const reach = reachOf(each);
+    const [across, down] = [reach.left + each.width + reach.right, reach.top + each.height + reach.bottom];
+    if (each.oneLine) return [{ each, reach, x: 0, y: 0, width: across, height: down }];
+    const parts = [];
+    if (reach.top > 0) parts.push({ each, reach, x: 0, y: 0, width: across, height: reach.top });
+    if (reach.bottom > 0) {
+        parts.push({ each, reach, x: 0, y: down - reach.bottom, width: across, height: reach.bottom });
+    }
+    return parts;
+}
+
+// What one part shows: whether some ink lies outside the real box, and whether the text may reach beyond what the
+// part shows, which is when it covers the part's far edge. Each pixel is read as one number, red in its low byte.
+function readPart({ each, reach, width, height, y: top }, pixels) {
+    const dots = new Uint32Array(pixels.buffer, pixels.byteOffset, width * height);
+    const inked = (dot) => (dot & 0xff) !== 0xff;
+    const covered = (dot) => (dot & 0xff00) !== 0xff00;
+    const [left, right] = [reach.left, reach.left + each.width];
+    const [boxTop, boxBottom] = [reach.top - top, reach.top - top + each.height];
+    let lost = false;
+    for (let y = 0; y < height && !lost; y++) {
+        const inside = y >= boxTop && y < boxBottom;
+        for (let x = 0, at = y * width; x < width; x++, at++) {
+            if (inked(dots[at]) && !(inside && x >= left && x < right)) {
+                lost = true;
+                break;
+            }
+        }
+    }
+    const row = (y) => dots.subarray(y * width, (y + 1) * width).some(covered);
+    const column = (x) => Array.from({ length: height }, (_, y) => dots[y * width + x]).some(covered);
+    let far;
+    if (!each.oneLine) far = top === 0 && reach.top > 0 ? row(0) : row(height - 1);
+    else far = (reach.left > 0 && column(0)) || (reach.right > 0 && column(width - 1));
+    return { inked: lost, far };
+}
+
+// Paints a part's place white, so that what others drew into it before goes.
+function wiper(x, y, width, height) {
+    const [across, down] = [width, height].map(unitsFor);
+    const white = { color: 0xffffff, fill: 0xffffff, inverse: true, inverseBounds: true };
+    const place = { x: unitsFor(x), y: unitsFor(y), width: across, height: down, fontSize: down };
+    return { type: Type.text, ...place, autoSize: false, ...white, text: "." };
+}
+
+// Lays parts out in rows across the paper. A part's drawing reaches beyond it, up when the part is the foot of its
+// box and down otherwise, so those of the first kind take the rows above the others, and are drawn from the lowest
+// row up, the others from the highest down, each after a wiper: what a drawing leaves on others is wiped by theirs.
+class Shelves {
+    constructor() {
+        this.groups = [[], []].map(() => ({ rows: [], x: kMaxSide, height: 0, parts: [] }));
+    }
+    add(part) {
+        const group = this.groups[part.y > 0 ? 0 : 1];
+        if (group.x + part.width + kInset > kMaxSide) {
+            group.rows.push(0);
+            group.x = kInset;
+        }
+        part.at = { row: group.rows.length - 1, x: group.x };
+        group.rows[part.at.row] = Math.max(group.rows[part.at.row], part.height);
+        group.x += part.width + kGap;
+        group.parts.push(part);
+    }
+    get height() {
+        return this.groups.reduce((sum, { rows }) => sum + rows.reduce((all, row) => all + row + kGap, 0), 2 * kInset);
+    }
+    // Each part's place on the paper, and the drawings in their order.
+    placed() {
+        let top = kInset;
+        const drawings = [];
+        this.groups.forEach(({ rows, parts }, upward) => {
+            const tops = rows.map((row) => [top, (top += row + kGap)][0]);
+            for (const part of parts) [part.left, part.top] = [part.at.x, tops[part.at.row]];
+            const order = [...parts].sort((a, b) => (upward === 0 ? b.at.row - a.at.row : a.at.row - b.at.row));
+            for (const part of order) {
+                drawings.push(wiper(part.left, part.top, part.width, part.height));
+                drawings.push(drawingOf(part.each, part.left - part.x, part.top - part.y));
+            }
+        });
+        return drawings;
+    }
+}
+
+async function drawn(batch, category) {
+    const shelves = new Shelves();
+    const parts = batch.flatMap(partsOf);
+    parts.forEach((part) => shelves.add(part));
+    const elements = shelves.placed();
+    const across = Math.max(kMinPaper, ...parts.map(({ left, width }) => left + width + kInset));
+    const down = Math.max(kMinPaper, shelves.height);
+    const label = newLabel({ width: unitsFor(across), height: unitsFor(down), dpi: kDpi, elements });
+    const image = await probePicture(await pack(label), category);
+    if (image?.naturalWidth !== across || image.naturalHeight !== down) throw new Error("The probe drew no picture");
+
+    const canvas = drawnOnCanvas(image).getContext("2d");
+    const shown = new Map(batch.map((each) => [each, []]));
+    for (const part of parts) {
+        const [x, y] = [part.left - kDrawnShift, part.top - kDrawnShift];
+        shown.get(part.each).push(readPart(part, canvas.getImageData(x, y, part.width, part.height).data));
+    }
+    // A case whose text may reach beyond what its parts show, and whose ink they show none of, cannot be told.
+    return batch.map((each) => {
+        const own = shown.get(each);
+        if (own.some(({ inked }) => inked)) return true;
+        return own.some(({ far }) => far) ? null : false;
+    });
+}
+
+const fitsProbe = (each) =>
+    partsOf(each).every(({ width, height }) => Math.max(width, height) + 2 * kInset + kGap <= kMaxSide);
+
+// As many cases as one probe draws quickly and its file holds.
+function* batches(cases) {
+    let [batch, work, bytes, dots, shelves] = [[], 0, 0, 0, new Shelves()];
+    for (const each of cases) {
+        const [cost, size] = [each.text.length * (1 + (each.size / kCostlySize) ** 2), bytesOf(each.text) + 600];
+        const parts = partsOf(each);
+        const area = parts.reduce((sum, { width, height }) => sum + (width + kGap) * (height + kGap), 0);
+        const over = work + cost > kMaxWorkPerProbe || bytes + size > kMaxProbeBytes || dots + area > kMaxProbeDots;
+        const trial = new Shelves();
+        if (batch.length > 0 && !over) {
+            trial.groups = shelves.groups.map((group) => ({ ...group, rows: [...group.rows], parts: [] }));
+            parts.forEach((part) => trial.add({ ...part }));
+        }
+        if (batch.length > 0 && (over || trial.height > kMaxSide)) {
+            yield batch;
+            [batch, work, bytes, dots, shelves] = [[], 0, 0, 0, new Shelves()];
+        }
+        batch.push(each);
+        parts.forEach((part) => shelves.add({ ...part }));
+        [work, bytes, dots] = [work + cost, bytes + size, dots + area];
+    }
+    if (batch.length > 0) yield batch;
+}
+
+// For each case, whether the renderer would lose some of its ink; null when the probe cannot tell. Throws when a
+// probe cannot be drawn.
+export async function losesInk(cases, category) {
+    const answers = new Map(cases.map((each) => [each, null]));
+    let asked = cases;
+    for (const margin of kMargins) {
+        const drawable = new Map(asked.map((each) => [{ ...each, margin: margin(each.size) }, each]));
+        for (const batch of batches([...drawable.keys()].filter(fitsProbe))) {
+            const found = await drawn(batch, category);
+            batch.forEach((each, i) => answers.set(drawable.get(each), found[i]));
+        }
+        asked = asked.filter((each) => answers.get(each) === null);
+    }
+    return cases.map((each) => answers.get(each));
+}
