@@ -465,6 +465,8 @@ TEST_F(DesignerPage, WarnsOfATextThatTheRendererWouldCutAndOfNoneThatFitsToTheDo
                                  box + R"("numbered"},
         {"type": 8, "width": 1998, "height": 5792, )" +
                                  box + R"("narrow"},
+        {"type": 8, "width": 1798, "height": 5792, )" +
+                                 box + R"("thin"},
         {"type": 8, "width": 6000, "height": 2896, "format": "function format(r) return r.scripted end",
          "formatType": 1, )" + box +
                                  R"("scripted"}])";
@@ -479,14 +481,16 @@ TEST_F(DesignerPage, WarnsOfATextThatTheRendererWouldCutAndOfNoneThatFitsToTheDo
     user.Locate(".picture img");
     Press("to-print");
 
-    // line, slanted, spaced, numbered, narrow, scripted; a script's text is not judged.
+    // line, slanted, spaced, numbered, narrow, thin, scripted; a script's text is not judged. A line is as
+    // high as the font's ascent and descent, which are more than its em: "一" is 1,000 dots wide, and its ink
+    // 912, so each stands on a line of its own in the narrow box, and the thin box cuts its sides.
     PasteRows(
-        "一二三\t一二\t一二三\t一二三四五\t一一\t一\n"
-        "一二三四\t一二三\t一二三四\t一二三四五六\t一一一\t一二三四五六七八");
+        "一二三\t一二\t一二三\t一二三四五\t一一\tiii\t一\n"
+        "一二三四\t一二三\t一二三四\t一二三四五六\t一一一\t一\t一二三四五六七八");
     EXPECT_EQ(Warning(),
               "Row 2: the field line does not fit its box. Row 2: the field slanted does not fit its box. "
               "Row 2: the field spaced does not fit its box. Row 2: the field numbered does not fit its box. "
-              "Row 2: the field narrow does not fit its box.");
+              "Row 2: the field narrow does not fit its box. Row 2: the field thin does not fit its box.");
 }
 
 // A text in a box, and a twin of it bound to the same field in a box so large that nothing of it is cut,

@@ -45,6 +45,15 @@ function cuttingText(element, dpi) {
 
 const keyOf = ({ index, text }) => `${index} ${text}`;
 
+// A paragraph's wider box would break its lines elsewhere, so its sides are judged a character at a time: one that
+// the sides cut when it stands alone on a line, as a character wider than the box does, is cut wherever it stands.
+// Alone, it stands as on a single line of its own.
+const aloneIn = (paragraph, character) => ({
+    ...paragraph,
+    ...{ oneLine: true, sides: true, height: paragraph.size, text: character },
+});
+const inked = (character) => !/\s/u.test(character);
+
 // Watches the rows of a label's print. `onCut` is given [{ field, rows }]: each field that some rows' text would not
 // fit, with the numbers of those rows; or null when the fit could not be checked. It hears about the latest rows
 // only, once they are checked.
@@ -55,6 +64,7 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
     const judged = cutting.map((each, index) => ({ ...each, index }));
     if (judged.length === 0) return () => {};
     const verdicts = new Map(); // For each element's text, whether it is cut.
+    const alone = new Map(); // For each paragraph's character, whether its box's sides cut it.
 
     // Each text that the probe can tell of is remembered; one that it could not draw is asked again next time.
     async function judge(texts) {
@@ -64,8 +74,20 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
             if (bytesOf(each.text) > kMaxTextBytes) verdicts.set(keyOf(each), true);
             else asked.push(each);
         }
-        const answers = await losesInk(asked, category);
-        asked.forEach((each, i) => verdicts.set(keyOf(each), answers[i] === true));
+        const paragraphs = asked.filter(({ oneLine }) => !oneLine);
+        const charactersOf = ({ index, text }) => [...text].filter(inked).map((character) => ({ index, character }));
+        const characters = new Map();
+        for (const each of paragraphs) {
+            for (const { index, character } of charactersOf(each)) {
+                const key = keyOf({ index, text: character });
+                if (!alone.has(key)) characters.set(key, aloneIn(each, character));
+            }
+        }
+        const answers = await losesInk([...asked, ...characters.values()], category);
+        [...characters.keys()].forEach((key, i) => alone.set(key, answers[asked.length + i] === true));
+        const cutAlone = ({ index, character }) => alone.get(keyOf({ index, text: character }));
+        const sidesCut = (each) => !each.oneLine && charactersOf(each).some(cutAlone);
+        asked.forEach((each, i) => verdicts.set(keyOf(each), answers[i] === true || sidesCut(each)));
     }
 
     async function cutRows(labels) {

@@ -58,9 +58,10 @@ function reachOf({ oneLine, element, height, size, margin }) {
     return { left: 0, right: 0, top: down === 0 ? 0 : margin, bottom: down === 2 ? 0 : margin };
 }
 
-// A case is { element, oneLine, width, height, size, spacing, text }: `text` in the font, bold, italic, bars and
-// alignments of `element`, with the lengths in dots. Letters are black on a magenta background, which the renderer
-// lays on the text's bounds: a red below full is ink, and a green below full is ink or the text's bounds.
+// A case is { element, oneLine, width, height, size, spacing, text, sides }: `text` in the font, bold, italic, bars
+// and alignments of `element`, with the lengths in dots; with `sides`, only ink beside the box counts. Letters are
+// black on a magenta background, which the renderer lays on the text's bounds: a red below full is ink, and a green
+// below full is ink or the text's bounds.
 function drawingOf(each, x, y) {
     const { element, oneLine, width, height, size, spacing, text } = each;
     const { left, right, top, bottom } = reachOf(each);
@@ -104,7 +105,7 @@ function readPart({ each, reach, width, height, y: top }, pixels) {
     const [boxTop, boxBottom] = [reach.top - top, reach.top - top + each.height];
     let lost = false;
     for (let y = 0; y < height && !lost; y++) {
-        const inside = y >= boxTop && y < boxBottom;
+        const inside = each.sides || (y >= boxTop && y < boxBottom);
         for (let x = 0, at = y * width; x < width; x++, at++) {
             if (inked(dots[at]) && !(inside && x >= left && x < right)) {
                 lost = true;
