@@ -450,7 +450,8 @@ TEST_F(DesignerPage, NamesEveryOneOfThousandsOfPastedRowsThatWouldBeCut) {
 
 // At 1270 dpi a line of the default font is 1448 dots, as in the font itself, so a Chinese character is 1000
 // dots wide. Each text of the first row fills its box to the dot, and one more character in the second is
-// cut; in the narrow box, a dot too narrow for one, each takes a line of its own, its ink inside.
+// cut; in the narrow box, a dot too narrow for one, each takes a line of its own, its ink inside, and the
+// thin box cuts the sides of its ink.
 TEST_F(DesignerPage, WarnsOfATextThatTheRendererWouldCutAndOfNoneThatFitsToTheDot) {
     const std::string box =
         R"("x": 0, "y": 0, "fontSize": 2896, "autoSize": false, "text": "一", "dataSource": )";
@@ -481,9 +482,7 @@ TEST_F(DesignerPage, WarnsOfATextThatTheRendererWouldCutAndOfNoneThatFitsToTheDo
     user.Locate(".picture img");
     Press("to-print");
 
-    // line, slanted, spaced, numbered, narrow, thin, scripted; a script's text is not judged. A line is as
-    // high as the font's ascent and descent, which are more than its em: "一" is 1,000 dots wide, and its ink
-    // 912, so each stands on a line of its own in the narrow box, and the thin box cuts its sides.
+    // line, slanted, spaced, numbered, narrow, thin, scripted; a script's text is not judged.
     PasteRows(
         "一二三\t一二\t一二三\t一二三四五\t一一\tiii\t一\n"
         "一二三四\t一二三\t一二三四\t一二三四五六\t一一一\t一\t一二三四五六七八");
