@@ -101,6 +101,10 @@ BrowserEngine::~BrowserEngine() {
     gtk_widget_destroy(GTK_WIDGET(m_state->mainView.get()));
     // No loop is left to tell the display that the windows are gone, and the exit may take a while.
     gdk_display_flush(gdk_display_get_default());
+    // Local storage is written by a process of the engine, which outlives a program that does not wait, so a
+    // quick restart would find the last changes missing.
+    m_state.reset();
+    engine::WaitForEngineProcesses();
 }
 
 Browser BrowserEngine::MainBrowser() const {

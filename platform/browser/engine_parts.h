@@ -12,5 +12,7 @@ void ServeInterceptedPages(WebKitWebView* view, BrowserClient& client);
 void OfferDownloads(WebKitWebContext* context, BrowserClient& client);
 void KeepDevToolsInOwnWindow(WebKitWebView* view);
 void ReportViewEvents(WebKitWebView* view, BrowserClient& client);
+// Once the context is gone, its processes write what the pages stored and end; this returns when they have.
+void WaitForEngineProcesses();
 
 }  // namespace platform::engine

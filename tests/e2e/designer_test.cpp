@@ -111,14 +111,13 @@ protected:
 
     // Clears the data table, saying yes to the question that rows with something in them bring.
     void ClearRows() {
-        const bool asks = program
-                              .Evaluate(
-                                  "[...document.querySelectorAll('.data-table textarea')]"
-                                  ".some(cell => cell.value)")
-                              .asBool();
+        const std::string filled =
+            "[...document.querySelectorAll('.data-table textarea')].some(cell => cell.value)";
+        const bool asks = program.Evaluate(filled).asBool();
         Press("clear");
         if (asks) Press("confirm");
-        program.WaitFor("document.querySelectorAll('.data-table tbody tr').length == 1");
+        // A table of one row may have been so before.
+        program.WaitFor("document.querySelectorAll('.data-table tbody tr').length == 1 && !" + filled);
     }
 
     void OpenForPrinting(const std::string& label) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace test {
@@ -12,6 +14,20 @@ namespace {
 
 constexpr char kTitle[] = "Tessaly";  // Of the main window and of message boxes.
 constexpr int kInspectorPort = 9222;
+
+std::vector<pid_t> BrowserProcessesOf(pid_t program) {
+    std::istringstream found(RunCommand({"pgrep", "--parent", std::to_string(program), "^WebKit"}).output);
+    std::vector<pid_t> processes;
+    for (pid_t process = 0; found >> process;) processes.push_back(process);
+    return processes;
+}
+
+// One that has ended may wait a moment for its new parent to collect it.
+bool IsRunning(pid_t process) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(process) + "/stat");
+    const std::size_t name = stat.rfind(')');
+    return name != stat.npos && stat.compare(name, 3, ") Z") != 0;
+}
 
 }  // namespace
 
@@ -94,8 +110,12 @@ void Program::AnswerMessageBox(const std::string& keys, const std::string& scree
 }
 
 void Program::Quit() {
+    const std::vector<pid_t> browser = BrowserProcessesOf(m_process->Id());
     Trigger("QZD_SysCommand('close')");
     if (m_process->Wait() != 0) throw std::runtime_error("The program does not end well");
+    // They write what the pages stored, which the next start must find.
+    if (std::ranges::any_of(browser, IsRunning))
+        throw std::runtime_error("The program ends before its browser");
 }
 
 void Program::KeepScreenshot(const std::string& name) const {

@@ -48,7 +48,7 @@ public:
     // The newest message box, once there is one.
     Desktop::Window WaitForMessageBox() const;
     void AnswerMessageBox(const std::string& keys, const std::string& screenshot) const;
-    // By the page's close command.
+    // By the page's close command. Throws unless the program ends well, and its browser's processes with it.
     void Quit();
 
     // As in Page.
