@@ -28,7 +28,9 @@ protected:
             screen.MovePointer({from.x + by.x + ++step % 2, from.y + by.y + step % 2});
             return Geometry() != before;
         }));
+        // A release before the window has followed the last move leaves it where the pointer fidgeted.
         screen.MovePointer({from.x + by.x, from.y + by.y});
+        EXPECT_TRUE(WaitUntil([&] { return Geometry() == expected; }));
         screen.Release();
         EXPECT_TRUE(WaitUntil([&] { return Geometry() == expected; }));
     }
