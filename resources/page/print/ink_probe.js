@@ -147,6 +147,16 @@ class Shelves {
         group.x += part.width + kGap;
         group.parts.push(part);
     }
+    // A copy with the parts added, which leaves this one as it is.
+    with(parts) {
+        const grown = new Shelves();
+        grown.groups = this.groups.map((group) => ({ ...group, rows: [...group.rows], parts: [...group.parts] }));
+        parts.forEach((part) => grown.add(part));
+        return grown;
+    }
+    get parts() {
+        return this.groups.flatMap(({ parts }) => parts);
+    }
     get height() {
         return this.groups.reduce((sum, { rows }) => sum + rows.reduce((all, row) => all + row + kGap, 0), 2 * kInset);
     }
@@ -167,11 +177,9 @@ class Shelves {
     }
 }
 
-async function drawn(batch, category) {
-    const shelves = new Shelves();
-    const parts = batch.flatMap(partsOf);
-    parts.forEach((part) => shelves.add(part));
+async function drawn({ batch, shelves }, category) {
     const elements = shelves.placed();
+    const parts = shelves.parts;
     const across = Math.max(kMinPaper, ...parts.map(({ left, width }) => left + width + kInset));
     const down = Math.max(kMinPaper, shelves.height);
     const label = newLabel({ width: unitsFor(across), height: unitsFor(down), dpi: kDpi, elements });
@@ -195,7 +203,7 @@ async function drawn(batch, category) {
 const fitsProbe = (each) =>
     partsOf(each).every(({ width, height }) => Math.max(width, height) + 2 * kInset + kGap <= kMaxSide);
 
-// As many cases as one probe draws quickly and its file holds.
+// As many cases as one probe draws quickly and its file holds, each batch with its parts laid out.
 function* batches(cases) {
     let [batch, work, bytes, dots, shelves] = [[], 0, 0, 0, new Shelves()];
     for (const each of cases) {
@@ -203,20 +211,17 @@ function* batches(cases) {
         const parts = partsOf(each);
         const area = parts.reduce((sum, { width, height }) => sum + (width + kGap) * (height + kGap), 0);
         const over = work + cost > kMaxWorkPerProbe || bytes + size > kMaxProbeBytes || dots + area > kMaxProbeDots;
-        const trial = new Shelves();
-        if (batch.length > 0 && !over) {
-            trial.groups = shelves.groups.map((group) => ({ ...group, rows: [...group.rows], parts: [] }));
-            parts.forEach((part) => trial.add({ ...part }));
-        }
-        if (batch.length > 0 && (over || trial.height > kMaxSide)) {
-            yield batch;
+        const grown = over ? null : shelves.with(parts);
+        const fits = grown !== null && grown.height <= kMaxSide;
+        if (batch.length > 0 && !fits) {
+            yield { batch, shelves };
             [batch, work, bytes, dots, shelves] = [[], 0, 0, 0, new Shelves()];
         }
         batch.push(each);
-        parts.forEach((part) => shelves.add({ ...part }));
+        shelves = fits ? grown : shelves.with(parts);
         [work, bytes, dots] = [work + cost, bytes + size, dots + area];
     }
-    if (batch.length > 0) yield batch;
+    if (batch.length > 0) yield { batch, shelves };
 }
 
 // For each case, whether the renderer would lose some of its ink; null when the probe cannot tell. Throws when a
@@ -226,9 +231,9 @@ export async function losesInk(cases, category) {
     let asked = cases;
     for (const margin of kMargins) {
         const drawable = new Map(asked.map((each) => [{ ...each, margin: margin(each.size) }, each]));
-        for (const batch of batches([...drawable.keys()].filter(fitsProbe))) {
-            const found = await drawn(batch, category);
-            batch.forEach((each, i) => answers.set(drawable.get(each), found[i]));
+        for (const laidOut of batches([...drawable.keys()].filter(fitsProbe))) {
+            const found = await drawn(laidOut, category);
+            laidOut.batch.forEach((each, i) => answers.set(drawable.get(each), found[i]));
         }
         asked = asked.filter((each) => answers.get(each) === null);
     }
