@@ -83,13 +83,29 @@ protected:
         user.Click(".menu " + Designer::Action(action));
     }
 
-    // What the prints since the last call put on paper, a list of symbols for each page. Removes the files.
-    std::vector<std::vector<ScannedSymbol>> PrintedSymbols() const {
-        std::vector<std::vector<ScannedSymbol>> pages;
-        for (const fs::directory_entry& file : fs::directory_iterator(documents)) {
-            for (const platform::Bitmap& page : ReadPdf(file, 203)) pages.push_back(Scan(page));
+    // What the prints since the last call put on paper, page by page in the order printed. Removes the files,
+    // which are named for the second they were printed in, and numbered within it.
+    std::vector<platform::Bitmap> PrintedPages(int dpi) const {
+        const auto order = [](const fs::path& file) {
+            const std::string stem = file.stem().string();
+            const std::size_t number = stem.ends_with(")") ? stem.rfind(" (") : std::string::npos;
+            return std::pair{stem.substr(0, number),
+                             number == std::string::npos ? 1 : std::stoi(stem.substr(number + 2))};
+        };
+        std::vector<fs::path> files(fs::directory_iterator(documents), fs::directory_iterator{});
+        std::ranges::sort(files, {}, order);
+        std::vector<platform::Bitmap> pages;
+        for (const fs::path& file : files) {
+            for (platform::Bitmap& page : ReadPdf(file, dpi)) pages.push_back(std::move(page));
             fs::remove(file);
         }
+        return pages;
+    }
+
+    // The same, a list of symbols for each page.
+    std::vector<std::vector<ScannedSymbol>> PrintedSymbols() const {
+        std::vector<std::vector<ScannedSymbol>> pages;
+        for (const platform::Bitmap& page : PrintedPages(203)) pages.push_back(Scan(page));
         return pages;
     }
 
@@ -380,11 +396,7 @@ TEST_F(DesignerPage, NamesTheRowsWhoseAddressItsBoxWouldCutAndThePrintLosesTheir
     Press("print");
     EXPECT_THAT(user.Text(".report"), HasSubstr("Rows 1 to 4 were printed."));
     Press("done");
-    std::vector<platform::Bitmap> pages;
-    for (const fs::directory_entry& file : fs::directory_iterator(documents)) {
-        for (platform::Bitmap& page : ReadPdf(file, 203)) pages.push_back(std::move(page));
-        fs::remove(file);
-    }
+    const std::vector<platform::Bitmap> pages = PrintedPages(203);
     // The rows of 49 and 51 characters print exactly as that of 48: the box lost what followed.
     std::vector<int> alike;
     for (const platform::Bitmap& page : pages) {
@@ -607,26 +619,12 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
         Press("print");
         user.Locate(".report");
         Press("done");
-        // A file for each sheet, named for the second it was printed in and then numbered.
+        // A file for each sheet.
         const auto printed = [&] {
             return std::distance(fs::directory_iterator(documents), fs::directory_iterator()) == rows;
         };
         ASSERT_TRUE(WaitUntil(printed));
-        std::vector<std::pair<std::string, int>> files;
-        for (const fs::directory_entry& file : fs::directory_iterator(documents)) {
-            const std::string stem = file.path().stem().string();
-            const std::size_t number = stem.ends_with(")") ? stem.rfind(" (") : std::string::npos;
-            files.emplace_back(stem.substr(0, number),
-                               number == std::string::npos ? 1 : std::stoi(stem.substr(number + 2)));
-        }
-        std::ranges::sort(files);
-        std::vector<platform::Bitmap> pages;
-        for (const auto& [stem, number] : files) {
-            const fs::path file =
-                documents / (stem + (number > 1 ? " (" + std::to_string(number) + ")" : "") + ".pdf");
-            for (platform::Bitmap& page : ReadPdf(file, dpi)) pages.push_back(std::move(page));
-            fs::remove(file);
-        }
+        const std::vector<platform::Bitmap> pages = PrintedPages(dpi);
         ASSERT_EQ(static_cast<int>(pages.size()), rows);
 
         // The warning that the prints call for, in the page's words.
