@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { heldToRanges } from "../../resources/page/design/properties/held.js";
-import { storedNumber } from "../../resources/page/design/properties/numbers.js";
+import { storedNumber, typedNumber } from "../../resources/page/design/properties/numbers.js";
 import { kElementSections } from "../../resources/page/design/properties/element_table.js";
 import { Type } from "../../resources/page/model/types.js";
 
@@ -29,6 +29,26 @@ test("a font size stays within what a label can show, and says when it was broug
         [line.get("x"), NaN, { value: null, limited: false }],
     ];
     for (const [row, typed, stored] of cases) assert.deepEqual(storedNumber(row, typed), stored, `${row.key} ${typed}`);
+});
+
+test("a typed number is read as meant, and a whole number's row refuses a fraction rather than round it", () => {
+    const line = rowsFor({ type: Type.text, text: "x" });
+    const [whole, length] = [line.get("orient"), line.get("x")];
+    const cases = [
+        [whole, " 45 ", { value: 45, limited: false }],
+        // Groups of three digits make a thousand; anywhere else a comma is a decimal point.
+        [whole, "1,000", { value: 360, limited: true }],
+        [whole, "-1,000,000", { value: -360, limited: true }],
+        [whole, "2.6", { value: null, limited: false }],
+        [whole, "2,5", { value: null, limited: false }],
+        [whole, "1,0000", { value: 1, limited: false }],
+        [whole, "", { value: null, limited: false }],
+        [length, "1,000", { value: 100, limited: false }],
+        [length, "12,5", { value: 1250, limited: false }],
+    ];
+    for (const [row, typed, stored] of cases) {
+        assert.deepEqual(storedNumber(row, typedNumber(row, typed)), stored, `${row.key} ${typed}`);
+    }
 });
 
 test("a drag is held to the ranges that typing is held to, and leaves alone what it did not change", () => {

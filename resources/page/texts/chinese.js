@@ -146,6 +146,7 @@ export const kChinese = {
     "Letter spacing": "字间距",
     "Set to {value}: the range is {min} to {max}.": "已设为 {value}：范围为 {min} 至 {max}。",
     "“{text}” is not a number; the value stays {value}.": "“{text}”不是数字，仍为 {value}。",
+    "“{text}” is not a whole number; the value stays {value}.": "“{text}”不是整数，仍为 {value}。",
     "A number is needed; the value stays {value}.": "需要填写数字，仍为 {value}。",
     "“{text}” is not a list of lengths from 0 to {max} mm; the value stays {value} mm.":
         "“{text}”不是 0 至 {max} mm 的一组长度，仍为 {value} mm。",

@@ -7,7 +7,7 @@ import { t } from "../../texts/texts.js";
 import { fill, h, svg } from "../../ui/dom.js";
 import { showNotice, showWarning } from "../../ui/toast.js";
 import { checkbox, iconButton, notice, withUnit } from "../../ui/widgets.js";
-import { kNumbers, rangeNotice, refusal, storedNumber } from "./numbers.js";
+import { kNumbers, rangeNotice, refusal, storedNumber, typedNumber } from "./numbers.js";
 
 // Typing shows at once, and what is typed in one visit to the field is undone together.
 const textControl = (selector, properties) => (row, change) => {
@@ -36,8 +36,6 @@ function parsedInput(change, read, write) {
     return { input, show, apply, current: () => current, showing: () => write(current) };
 }
 
-const toNumber = (text) => (text.trim() === "" ? NaN : Number(text.replace(",", ".")));
-
 // Says when a typed number is refused, or brought into the row's range. The notice names what was set, which
 // the row may make yet another number of, as a full turn comes to no turn.
 function numberControl(row, change) {
@@ -54,14 +52,14 @@ function numberControl(row, change) {
         if (limited) showNotice(rangeNotice(row, current()));
     };
     const write = (value) => toShown(numberOr(value, 0));
-    const read = (text) => stored(toNumber(text), text);
+    const read = (text) => stored(typedNumber(row, text), text);
     const { input, show, apply, current, showing } = parsedInput(changed, read, write);
     input.onkeydown = (event) => {
         const sign = { ArrowUp: 1, ArrowDown: -1 }[event.key];
         if (!sign) return;
         event.preventDefault();
         const by = sign * step * (event.shiftKey ? 10 : 1);
-        apply(stored(toNumber(input.value) + by, input.value), input);
+        apply(stored(typedNumber(row, input.value) + by, input.value), input);
     };
     return { node: unit ? withUnit(input, unit) : input, show };
 }
