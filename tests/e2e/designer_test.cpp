@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -937,6 +938,101 @@ TEST_F(DesignerPage, MovesThroughTheDataTableByTabAndEnterAsASpreadsheetDoes) {
               "to the next row or a new one, and Esc out of the table.");
 }
 
+// Longer than an address cell's width in any window.
+constexpr char kAddressThatWraps[] =
+    "Flat 12, 221B Long Harbour Road, North Industrial Estate, Leeds LS1 4AP, West Yorkshire";
+
+// Whether the cell with the keyboard shows its whole text within the table's view, above its scroll bar.
+constexpr char kCellInSight[] = R"((() => {
+    const cell = document.activeElement.getBoundingClientRect();
+    const view = document.querySelector('.data-table .scroller');
+    const box = view.getBoundingClientRect();
+    const [top, left] = [box.top + view.clientTop, box.left + view.clientLeft];
+    const { scrollWidth, clientWidth, scrollHeight, clientHeight } = document.activeElement;
+    return scrollWidth <= clientWidth && scrollHeight <= clientHeight && cell.top >= top && cell.left >= left &&
+        cell.bottom <= top + view.clientHeight + 0.5 && cell.right <= left + view.clientWidth + 0.5;
+})())";
+
+class DesignerPageAt1024 : public DesignerPage {
+protected:
+    DesignerPageAt1024() : DesignerPage(1024, 768) {}
+
+    // Where the cell that has the keyboard, unfolded to show its text whole, covers the middle of another
+    // cell that it covers at all.
+    Desktop::Point Covered(const std::string& cell) {
+        const Desktop::Point middle = user.Locate(cell);
+        const Json::Value offset = program.Evaluate(
+            "((cell, over) => {"
+            "const [left, right] = [Math.max(cell.left, over.left), "
+            "Math.min(cell.right, over.right)];"
+            "const [top, bottom] = [Math.max(cell.top, over.top), "
+            "Math.min(cell.bottom, over.bottom)];"
+            "return left < right && top < bottom && "
+            "[(left + right - cell.left - cell.right) / 2, "
+            "(top + bottom - cell.top - cell.bottom) / 2];"
+            "})(document.querySelector(" +
+            Quoted(cell) +
+            ").getBoundingClientRect(), "
+            "document.activeElement.getBoundingClientRect())");
+        if (!offset.isArray()) throw std::runtime_error(cell + " is not covered");
+        return {middle.x + static_cast<int>(std::lround(offset[0].asDouble())),
+                middle.y + static_cast<int>(std::lround(offset[1].asDouble()))};
+    }
+
+    bool CellInSight() { return program.Evaluate(kCellInSight).asBool(); }
+};
+
+// A long text unfolds over its neighbours while its cell has the keyboard, but a click goes to the cell that
+// the table's own layout has under the pointer, and typing with it; the unfolded cell is whole in sight in
+// the last row too, above the scroll bar.
+TEST_F(DesignerPageAt1024, AClickGoesToTheCellUnderThePointerWhateverAnUnfoldedCellCovers) {
+    const std::string address = kAddressThatWraps;
+    const auto cell = [](int row, const std::string& column) {
+        return ".data-table tbody tr:nth-child(" + std::to_string(row) + ") [data-column=" + column + "]";
+    };
+    program.Start();
+    user.StartFrom("Shipping label");
+    Press("to-print");
+    PasteRows("Amelia Chen\t\t\t\t\nBen Ng\tFlat 2\t\t\t");
+    user.Enter(cell(1, "address"), address);
+    EXPECT_TRUE(CellInSight());
+    screen.Click(Covered(cell(1, "order")));
+    Type({"SO-1"});
+    EXPECT_EQ(Rows(), "Amelia Chen|" + address + "|SO-1||,Ben Ng|Flat 2|||");
+
+    user.Click(cell(1, "address"));
+    program.WaitFor("document.activeElement.closest('td').classList.contains('unfolded')");
+    screen.Click(Covered(cell(2, "address")));
+    screen.Key("End");
+    Type({"A"});
+    EXPECT_EQ(Rows(), "Amelia Chen|" + address + "|SO-1||,Ben Ng|Flat 2A|||");
+    // Within its own cell, a click still places the caret.
+    user.Click(cell(1, "address"));
+    screen.Key("ctrl+End");
+    Type({"."});
+    EXPECT_EQ(program.Evaluate("document.activeElement.value"), address + ".");
+
+    // The last row, of a table with room to grow and of one that scrolls.
+    user.Enter(cell(2, "address"), address);
+    program.KeepScreenshot("unfolded_in_the_last_row");
+    EXPECT_TRUE(CellInSight());
+    std::string rows;
+    for (int row = 1; row <= 40; ++row)
+        rows += "Row " + std::to_string(row) + "\tFlat " + std::to_string(row) + "\n";
+    PasteRows(rows);
+    user.Enter(cell(40, "address"), address);
+    program.KeepScreenshot("unfolded_in_the_last_row_of_many");
+    EXPECT_TRUE(CellInSight());
+
+    // Clear counts the rows that have something in them, not the empty one at the end.
+    ClearRows();
+    PasteRows("A\tB\nC\tD");
+    Press("add-row");
+    Press("clear");
+    EXPECT_EQ(user.Text(".dialog h2"), "Clear all 2 rows?");
+    Press("cancel");
+}
+
 // Kept rows outlive a restart, and nothing brings them back once cleared, so Clear asks unless the table is
 // empty.
 TEST_F(DesignerPage, AsksBeforeClearingRowsThatHaveSomethingInThem) {
@@ -976,8 +1072,8 @@ TEST_F(DesignerPage, AsksBeforeClearingRowsThatHaveSomethingInThem) {
     }
 }
 
-// Copies are taken as the panel's whole numbers are: a text that is no number is refused, one out of the
-// range is brought into it with a word, and a fraction goes to the nearest, which the field shows at once.
+// Copies are taken as the panel's whole numbers are: a text that is no number or no whole one is refused, one
+// out of the range is brought into it with a word, and a thousand may be written with its comma.
 TEST_F(DesignerPage, SaysWhenCopiesAreRefusedOrBroughtIntoTheirRange) {
     program.Start();
     user.StartFrom("Shipping label");
@@ -989,8 +1085,14 @@ TEST_F(DesignerPage, SaysWhenCopiesAreRefusedOrBroughtIntoTheirRange) {
              std::tuple{"5000", "Return", "999", "toast notice: Set to 999: the range is 1 to 999.",
                         "999 labels"},
              {"abc", "\t", "999", "toast warning: “abc” is not a number; the value stays 999.", "999 labels"},
-             {"2.6", "Return", "3", "", "3 labels"},
              {"0", "\t", "1", "toast notice: Set to 1: the range is 1 to 999.", "1 label"},
+             {"1,000", "Return", "999", "toast notice: Set to 999: the range is 1 to 999.", "999 labels"},
+             {"2.6", "Return", "999", "toast warning: “2.6” is not a whole number; the value stays 999.",
+              "999 labels"},
+             {"1,5", "\t", "999", "toast warning: “1,5” is not a whole number; the value stays 999.",
+              "999 labels"},
+             {"1,000,000", "Return", "999", "toast notice: Set to 999: the range is 1 to 999.", "999 labels"},
+             {"12", "Return", "12", "", "12 labels"},
          }) {
         program.Run("document.querySelectorAll('.toast').forEach(toast => toast.remove())");
         user.Enter("[data-key=copies]", typed);
@@ -1222,22 +1324,17 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
             user.Click(".data-table tbody tr:first-child td.text textarea");
             screen.Key("Tab");
             program.WaitFor("document.activeElement.dataset.column == 'address'");
-            EXPECT_EQ(program.Evaluate(R"((({ scrollWidth, clientWidth, scrollHeight, clientHeight }) =>
-                [scrollWidth <= clientWidth, scrollHeight <= clientHeight])(document.activeElement))"),
-                      JsonOf("[true, true]"))
-                << size << " " << language;
-            EXPECT_EQ(program.Evaluate(R"((() => {
-                const cell = document.activeElement.getBoundingClientRect();
-                const room = document.querySelector('.data-table .scroller').getBoundingClientRect();
-                return cell.left >= room.left && cell.right <= room.right && cell.bottom <= room.bottom;
-            })())"),
-                      true)
-                << size << " " << language;
+            EXPECT_EQ(program.Evaluate(kCellInSight), true) << size << " " << language;
             program.KeepScreenshot("cell_with_the_keyboard_" + size + "_" + language);
             EXPECT_EQ(program.Evaluate("document.activeElement.title"),
                       "Flat 1, 27 Orchard Lane, Cambridge CB2 1TN");
             EXPECT_EQ(program.Evaluate("getComputedStyle(document.activeElement.nextSibling).visibility"),
                       "hidden");
+            // The last row's too, above the scroll bar, when it takes more than one line.
+            user.Enter(".data-table tbody tr:last-child [data-column=address]", kAddressThatWraps);
+            EXPECT_EQ(program.Evaluate(kCellInSight), true) << size << " " << language;
+            program.KeepScreenshot("last_cell_with_the_keyboard_" + size + "_" + language);
+            screen.Key("Escape");
         }
         // The rows take the height of the window, and all of the label's columns fit in any but the smallest.
         EXPECT_GT(

@@ -5,7 +5,7 @@ import { groupRows, isBlank } from "../model/sheets.js";
 import { canEncode } from "../model/symbologies.js";
 import { clamp } from "../model/units.js";
 import { describeSymbology, t } from "../texts/texts.js";
-import { fill, h } from "../ui/dom.js";
+import { fill, h, px } from "../ui/dom.js";
 import { button, iconButton } from "../ui/widgets.js";
 
 // A spreadsheet may bring many thousands of rows.
@@ -28,6 +28,9 @@ export class DataTable {
     #head = h("tr");
     #body = h("tbody");
     #footer = h("footer");
+    // The cell that shows its whole text over its neighbours, and where the pointer was last seen.
+    #unfolded = null;
+    #pointer = null;
 
     // `rows` is changed in place.
     constructor(rows, schema, onChange) {
@@ -35,7 +38,25 @@ export class DataTable {
         this.#schema = schema;
         this.#onChange = onChange;
         const table = h("table", {}, h("thead", {}, this.#head), this.#body);
-        this.node = h("div.data-table", {}, h("div.scroller", {}, table), this.#footer);
+        const follow = ({ buttons, clientX: x, clientY: y }) => {
+            if (buttons !== 0) return;
+            this.#pointer = { x, y };
+            this.#passClicks();
+        };
+        const forget = () => (this.#pointer = null);
+        const scroller = h("div.scroller", { onscroll: () => this.#passClicks() }, table);
+        this.node = h("div.data-table", { onmousemove: follow, onmouseleave: forget }, scroller, this.#footer);
+    }
+
+    // A click goes to the cell drawn under the pointer in the table's own layout, not to an unfolded neighbour
+    // that covers it; within its own cell, it still places the caret. A drag that began in it keeps it.
+    #passClicks() {
+        if (!this.#unfolded || !this.#pointer) return;
+        const { cell, input } = this.#unfolded;
+        const { left, right, top, bottom } = cell.getBoundingClientRect();
+        const { x, y } = this.#pointer;
+        const own = x >= left && x < right && y >= top && y < bottom;
+        input.style.pointerEvents = own ? "" : "none";
     }
 
     // Empty cells show the design's own text where that is what they would print.
@@ -113,20 +134,32 @@ export class DataTable {
         // As wide as the text, up to the right edge of the table's view; there a text that is wider still wraps.
         const unfold = () => {
             if (!isCut()) return;
-            const whole = face.scrollWidth;
+            const [whole, own] = [face.scrollWidth, input.offsetWidth];
             const view = input.closest(".scroller");
-            const right = view.getBoundingClientRect().left + view.clientLeft + view.clientWidth;
-            const room = right - input.getBoundingClientRect().left;
-            cell.style.height = `${cell.offsetHeight}px`;
-            input.style.width = `${Math.max(input.offsetWidth, Math.min(whole + kSlack, room))}px`;
+            const size = () => {
+                const right = view.getBoundingClientRect().left + view.clientLeft + view.clientWidth;
+                const room = right - input.getBoundingClientRect().left;
+                input.style.width = px(Math.max(own, Math.min(whole + kSlack, room)));
+                input.style.height = "";
+                input.style.height = px(input.scrollHeight);
+            };
+            cell.style.height = px(cell.offsetHeight);
             input.wrap = "soft";
             cell.classList.add("unfolded");
-            input.style.height = `${input.scrollHeight}px`;
+            this.#unfolded = { cell, input };
+            const width = view.clientWidth;
+            size();
+            // The room that showing it whole takes may bring a vertical bar, which narrows the view.
+            this.#reveal(input);
+            if (view.clientWidth !== width) size();
+            this.#passClicks();
         };
         const fold = () => {
+            if (this.#unfolded?.input === input) this.#unfolded = null;
             cell.classList.remove("unfolded");
             input.wrap = "off";
-            input.style.width = input.style.height = cell.style.height = "";
+            input.style.width = input.style.height = cell.style.height = input.style.pointerEvents = "";
+            input.closest("table").style.paddingBottom = "";
         };
         const check = () => {
             input.classList.toggle("invalid", Boolean(refusingBarcode(field, input.value)));
@@ -164,6 +197,18 @@ export class DataTable {
         const cell = h("td.text", {}, input, face);
         check();
         return cell;
+    }
+
+    // An unfolded cell of the last rows may reach below the table and under its scroll bar: the table grows by
+    // what it lacks, and the view scrolls until the cell is whole in sight.
+    #reveal(input) {
+        const view = input.closest(".scroller");
+        const table = view.firstElementChild;
+        const below = input.getBoundingClientRect().bottom - table.getBoundingClientRect().bottom;
+        table.style.paddingBottom = below > 0 ? px(Math.ceil(below)) : "";
+        const bottom = view.getBoundingClientRect().top + view.clientTop + view.clientHeight;
+        const hidden = input.getBoundingClientRect().bottom - bottom;
+        if (hidden > 0) view.scrollTop += Math.ceil(hidden);
     }
 
     #add(column = 0) {

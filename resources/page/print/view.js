@@ -51,8 +51,9 @@ async function placeRows(table, rows, incoming, missing) {
 
 // Kept rows outlive a restart, and Undo does not bring them back, so a table with something in it asks first.
 async function clearRows(table, rows) {
-    if (!rows.every(isBlank)) {
-        const title = t("Clear the row?|Clear all {n} rows?", { n: rows.length });
+    const filled = rows.filter((row) => !isBlank(row)).length;
+    if (filled > 0) {
+        const title = t("Clear the row?|Clear all {n} rows?", { n: filled });
         const body = h("p", {}, t("Cleared rows cannot be brought back."));
         if (!(await ask({ title, body, confirm: t("Clear"), look: "danger" }))) return;
     }
