@@ -147,11 +147,12 @@ export class DataTable {
             input.wrap = "soft";
             cell.classList.add("unfolded");
             this.#unfolded = { cell, input };
-            const width = view.clientWidth;
-            size();
             // The room that showing it whole takes may bring a vertical bar, which narrows the view.
-            this.#reveal(input);
-            if (view.clientWidth !== width) size();
+            for (let pass = 0, width = null; pass < 2 && width !== view.clientWidth; pass++) {
+                width = view.clientWidth;
+                size();
+                this.#reveal(input);
+            }
             this.#passClicks();
         };
         const fold = () => {
