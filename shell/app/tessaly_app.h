@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "platform/quick_print/entry.h"
-#include "platform/system/named_lock.h"
 #include "platform/system/shared_library.h"
 #include "shell/app/command_line.h"
+#include "shell/app/instance.h"
 #include "shell/app/settings.h"
 #include "shell/bridge_result.h"
 #include "shell/library/image_gallery.h"
@@ -31,6 +31,8 @@ public:
 
     // The main process only. InitInstance returns when the main window has closed.
     void InitInstance(std::span<char* const> parameters);
+    // Once the program has decided to end: a copy that starts from then on waits for this one's end.
+    void BeginExit() { m_instance.Close(); }
     void ExitInstance();
 
     BridgeResult GetClasses() const { return m_library.GetClasses(); }
@@ -79,7 +81,7 @@ public:
 
 private:
     // First, so that it goes last: the next instance publishes its fonts under the same names.
-    std::optional<platform::NamedLock> m_instanceLock;
+    Instance m_instance;
 
 public:
     const std::filesystem::path m_szAppFolder;

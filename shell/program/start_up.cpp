@@ -3,11 +3,19 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/message_box.h"
 
+namespace {
+
+// Beyond what a closing copy may take: the sheet that it still prints (at most 30 s to draw, and the
+// spooler's answers) and the browser's processes (at most 10 s).
+constexpr std::chrono::seconds kClosingPatience{60};
+
+}  // namespace
+
 void CTessalyApp::InitInstance(std::span<char* const> parameters) {
-    m_instanceLock.emplace("Tessaly5");
-    if (m_instanceLock->IsHeldElsewhere()) {
-        ShowMessage(u"应用程序已经运行!");
-        return;
+    switch (m_instance.Take(kClosingPatience)) {
+        case Instance::Start::kTaken: break;
+        case Instance::Start::kRunning: return ShowMessage(u"应用程序已经运行!");
+        case Instance::Start::kClosing: return ShowMessage(u"应用程序仍在关闭，请稍后再试！");
     }
     m_library.RemoveAbandonedTemporaries();
     m_settings = ReadSettings(m_szAppFolder / "Tessaly.ini");

@@ -91,6 +91,7 @@ void CTessalyDlg::OnInitDialog() {
 
 // The loop ends only after those of any dialogs, so the window outlives every handler that waits in one.
 void CTessalyDlg::OnClose(wxCloseEvent&) {
+    m_app.BeginExit();
     m_dialogs.Close();
     Hide();  // While there is a loop to tell the display: the exit may wait for print jobs.
     m_loop.ScheduleExit();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 
 #include "tests/e2e/harness/program.h"
 
@@ -83,6 +84,27 @@ TEST(StartUp, ClearsTheCacheOnRequestButKeepsLocalStorageAndSettings) {
     EXPECT_EQ(test::ReadFile(program.Folder() / "Tessaly.ini"), settings);
     program.Launch();
     EXPECT_EQ(program.Evaluate("localStorage.runs"), "one two");
+}
+
+// Its window is gone, but it still waits for the browser's processes, which write what the pages stored.
+TEST(StartUp, AStartWhileTheLastCopyIsClosingWaitsForItsEndAndFindsWhatItStored) {
+    test::Program program;
+    program.Start();
+    program.Run("localStorage.runs = 'one'");
+    // That wait lasts as long as it may: till the time-out for a process that hangs.
+    const pid_t page = program.PageProcess();
+    ASSERT_NE(page, 0);
+    kill(page, SIGSTOP);
+    program.Screen().Dismiss(program.MainWindow(), "alt+F4");
+    const auto last = program.LetGo();
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(last->IsRunning());
+    program.Launch();
+    EXPECT_FALSE(last->IsRunning());
+    EXPECT_EQ(last->Wait(), 0);
+    program.WaitForMainWindow();
+    EXPECT_EQ(program.Evaluate("localStorage.runs"), "one");
 }
 
 TEST(StartUp, ReloadsThePageWhenItsProcessIsKilledAndCanStillBeClosed) {

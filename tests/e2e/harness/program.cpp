@@ -68,7 +68,8 @@ void Program::Launch(const std::string& address) {
     std::vector<std::string> command{m_folder / "Tessaly"};
     if (!address.empty()) command.push_back(address);
 
-    m_process.emplace(command, variables, m_desktop.Home() / "program.log");
+    m_process.reset();  // Ended first, or the new one would find it running.
+    m_process = std::make_unique<ChildProcess>(command, variables, m_desktop.Home() / "program.log");
     m_page.emplace(host, kInspectorPort);
     WaitFor("location.href != 'about:blank' && document.readyState == 'complete'");
 }
@@ -78,17 +79,18 @@ void Program::WaitForMainWindow() {
     WaitFor("innerWidth == screen.availWidth");
 }
 
+pid_t Program::PageProcess() const {
+    const std::string parent = std::to_string(m_process->Id());
+    return std::atoi(RunCommand({"pgrep", "--newest", "--parent", parent, "WebKitWebP"}).output.c_str());
+}
+
 void Program::KillPageProcess() {
-    const auto find = [&] {
-        const std::string parent = std::to_string(m_process->Id());
-        return std::atoi(RunCommand({"pgrep", "--newest", "--parent", parent, "WebKitWebP"}).output.c_str());
-    };
-    const pid_t victim = find();
+    const pid_t victim = PageProcess();
     if (victim == 0) throw std::runtime_error("There is no page process");
     m_page->Disconnect();
     kill(victim, SIGKILL);
     const auto isReplaced = [&] {
-        const pid_t newest = find();
+        const pid_t newest = PageProcess();
         return newest != 0 && newest != victim;
     };
     if (!WaitUntil(isReplaced)) throw std::runtime_error("No page process takes over");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,11 @@ public:
     void WaitForMainWindow();
 
     ChildProcess& Process() { return *m_process; }
+    // Leaves the process to end by itself: the next launch may then come while it still runs.
+    std::unique_ptr<ChildProcess> LetGo() { return std::move(m_process); }
     Desktop::Window MainWindow() const { return m_mainWindow; }
+    // The newest, or 0.
+    pid_t PageProcess() const;
     // Returns when another process has taken its place.
     void KillPageProcess();
     // The newest message box, once there is one.
@@ -66,7 +71,7 @@ private:
     HttpServer m_server;
     std::filesystem::path m_folder;
     Environment m_variables;
-    std::optional<ChildProcess> m_process;
+    std::unique_ptr<ChildProcess> m_process;
     std::optional<Page> m_page;
     Desktop::Window m_mainWindow = 0;
 };
