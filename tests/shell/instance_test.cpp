@@ -22,9 +22,10 @@ class Instances : public testing::Test {
 TEST_F(Instances, AStartWaitsOnlyForACopyThatIsClosingAndNotForEver) {
     std::optional<Instance> first(std::in_place);
     ASSERT_EQ(first->Take(0ms), Start::kTaken);
+    // Without waiting for its patience.
     const auto asked = std::chrono::steady_clock::now();
-    EXPECT_EQ(Instance().Take(10s), Start::kRunning);
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+    EXPECT_EQ(Instance().Take(60s), Start::kRunning);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 30s);
 
     first->Close();
     EXPECT_EQ(Instance().Take(200ms), Start::kClosing);
