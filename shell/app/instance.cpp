@@ -18,7 +18,8 @@ Instance::Start Instance::Take(std::chrono::milliseconds patience) {
         m_place.emplace(kPlace);
         if (!m_place->IsHeldElsewhere()) return Start::kTaken;
         if (!platform::NamedLock::IsHeld(kClosing)) {
-            // That copy has not begun to close, or it has ended since the first look: its closing name goes last.
+            // That copy has not begun to close, or it has ended since the first look: its closing name goes
+            // last.
             m_place.emplace(kPlace);
             return m_place->IsHeldElsewhere() ? Start::kRunning : Start::kTaken;
         }

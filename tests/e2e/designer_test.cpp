@@ -1012,10 +1012,26 @@ TEST_F(DesignerPageAt1024, AClickGoesToTheCellUnderThePointerWhateverAnUnfoldedC
     Type({"."});
     EXPECT_EQ(program.Evaluate("document.activeElement.value"), address + ".");
 
-    // The last row, of a table with room to grow and of one that scrolls.
+    // The last row, of a table with room to grow and of one that scrolls. Below the table, a click goes to
+    // the unfolded cell, which alone is there.
     user.Enter(cell(2, "address"), address);
     program.KeepScreenshot("unfolded_in_the_last_row");
     EXPECT_TRUE(CellInSight());
+    const Desktop::Point middle = user.Locate(cell(2, "address"));
+    // Halfway from the bottom of its own cell to its own.
+    const int below =
+        program
+            .Evaluate(
+                "((own, cell) => own.bottom > cell.bottom + 4 && Math.round((cell.bottom - own.top) "
+                "/ 2))(document.activeElement.getBoundingClientRect(), "
+                "document.activeElement.closest('td').getBoundingClientRect())")
+            .asInt();
+    ASSERT_GT(below, 0);
+    screen.Click({middle.x, middle.y + below});
+    screen.Key("ctrl+End");
+    Type({"!"});
+    EXPECT_EQ(program.Evaluate("document.querySelector(" + Quoted(cell(2, "address")) + ").value"),
+              address + "!");
     std::string rows;
     for (int row = 1; row <= 40; ++row)
         rows += "Row " + std::to_string(row) + "\tFlat " + std::to_string(row) + "\n";

@@ -48,15 +48,15 @@ export class DataTable {
         this.node = h("div.data-table", { onmousemove: follow, onmouseleave: forget }, scroller, this.#footer);
     }
 
-    // A click goes to the cell drawn under the pointer in the table's own layout, not to an unfolded neighbour
-    // that covers it; within its own cell, it still places the caret. A drag that began in it keeps it.
+    // A click goes to the cell that the table's own layout has under the pointer, not to an unfolded neighbour
+    // that covers it. Elsewhere, over its own cell or what lies under it alone, the unfolded cell takes it. A drag
+    // that began in it keeps it.
     #passClicks() {
         if (!this.#unfolded || !this.#pointer) return;
         const { cell, input } = this.#unfolded;
-        const { left, right, top, bottom } = cell.getBoundingClientRect();
-        const { x, y } = this.#pointer;
-        const own = x >= left && x < right && y >= top && y < bottom;
-        input.style.pointerEvents = own ? "" : "none";
+        input.style.pointerEvents = "none";
+        const under = document.elementFromPoint(this.#pointer.x, this.#pointer.y)?.closest("td.text");
+        input.style.pointerEvents = under && under !== cell && this.#body.contains(under) ? "none" : "";
     }
 
     // Empty cells show the design's own text where that is what they would print.
