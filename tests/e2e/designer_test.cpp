@@ -1032,6 +1032,10 @@ TEST_F(DesignerPageAt1024, AClickGoesToTheCellUnderThePointerWhateverAnUnfoldedC
     Type({"!"});
     EXPECT_EQ(program.Evaluate("document.querySelector(" + Quoted(cell(2, "address")) + ").value"),
               address + "!");
+    // The room that it took stays until a press elsewhere is let go, so that the press gets its click.
+    const Desktop::Point add = user.Locate(Designer::Action("add-row"));
+    screen.Click({add.x, add.y + 4});
+    program.WaitFor("document.querySelectorAll('.data-table tbody tr').length == 3");
     std::string rows;
     for (int row = 1; row <= 40; ++row)
         rows += "Row " + std::to_string(row) + "\tFlat " + std::to_string(row) + "\n";

@@ -28,9 +28,11 @@ export class DataTable {
     #head = h("tr");
     #body = h("tbody");
     #footer = h("footer");
-    // The cell that shows its whole text over its neighbours, and where the pointer was last seen.
+    // The cell that shows its whole text over its neighbours, where the pointer was last seen, and whether a
+    // mouse button went down in the table and is still down.
     #unfolded = null;
     #pointer = null;
+    #pressed = false;
 
     // `rows` is changed in place.
     constructor(rows, schema, onChange) {
@@ -44,8 +46,17 @@ export class DataTable {
             this.#passClicks();
         };
         const forget = () => (this.#pointer = null);
+        const press = () => {
+            this.#pressed = true;
+            const release = () => {
+                this.#pressed = false;
+                this.#makeRoom();
+            };
+            addEventListener("mouseup", release, { once: true, capture: true });
+        };
         const scroller = h("div.scroller", { onscroll: () => this.#passClicks() }, table);
-        this.node = h("div.data-table", { onmousemove: follow, onmouseleave: forget }, scroller, this.#footer);
+        const events = { onmousemove: follow, onmouseleave: forget, onmousedown: press };
+        this.node = h("div.data-table", events, scroller, this.#footer);
     }
 
     // A click goes to the cell that the table's own layout has under the pointer, not to an unfolded neighbour
@@ -81,6 +92,9 @@ export class DataTable {
     }
 
     #render(page = this.#page) {
+        // The rows go, with any cell that was unfolded, and no blur says so.
+        this.#unfolded = null;
+        this.#makeRoom();
         if (this.#rows.length === 0) this.#rows.push(new Map());
         const pages = Math.ceil(this.#rows.length / kRowsPerPage);
         this.#page = clamp(page, 0, pages - 1);
@@ -151,7 +165,7 @@ export class DataTable {
             for (let pass = 0, width = null; pass < 2 && width !== view.clientWidth; pass++) {
                 width = view.clientWidth;
                 size();
-                this.#reveal(input);
+                this.#makeRoom();
             }
             this.#passClicks();
         };
@@ -160,7 +174,7 @@ export class DataTable {
             cell.classList.remove("unfolded");
             input.wrap = "off";
             input.style.width = input.style.height = cell.style.height = input.style.pointerEvents = "";
-            input.closest("table").style.paddingBottom = "";
+            this.#makeRoom();
         };
         const check = () => {
             input.classList.toggle("invalid", Boolean(refusingBarcode(field, input.value)));
@@ -201,10 +215,17 @@ export class DataTable {
     }
 
     // An unfolded cell of the last rows may reach below the table and under its scroll bar: the table grows by
-    // what it lacks, and the view scrolls until the cell is whole in sight.
-    #reveal(input) {
-        const view = input.closest(".scroller");
-        const table = view.firstElementChild;
+    // what it lacks, and the view scrolls until the cell is whole in sight. The room goes with the cell, but not
+    // before a press that took the keyboard from it is let go, so that what it pressed stays under the pointer.
+    #makeRoom() {
+        const table = this.#body.parentElement;
+        if (!this.#unfolded) {
+            if (!this.#pressed) table.style.paddingBottom = "";
+            return;
+        }
+        const { input } = this.#unfolded;
+        const view = table.parentElement;
+        table.style.paddingBottom = "";
         const below = input.getBoundingClientRect().bottom - table.getBoundingClientRect().bottom;
         table.style.paddingBottom = below > 0 ? px(Math.ceil(below)) : "";
         const bottom = view.getBoundingClientRect().top + view.clientTop + view.clientHeight;
