@@ -1011,8 +1011,11 @@ TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
     // As high as a label may be, so that a drag can go past the largest font.
     user.Edit([&] { user.Enter(Designer::Field("height"), "1000"), screen.Key("Tab"); });
     user.Edit([&] { user.Click("[data-tool=text]"); });
+    // The panel keeps the rows that do not apply hidden, and a key may have one that does and one that does
+    // not.
     const auto shownIn = [](const std::string& key) {
-        return "document.querySelector('[data-key=" + key + "] input').value";
+        return "[...document.querySelectorAll('[data-key=" + key +
+               "] input')].find((input) => input.offsetParent).value";
     };
     const std::string lastWord = "document.querySelector('.toast:last-child')";
     // A full turn is no turn, so a rotation held at its largest is set, shown and told as 0.
@@ -1068,6 +1071,38 @@ TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
     program.WaitFor("document.querySelector('[data-key=rows] input').value == " + Quoted(heights));
     EXPECT_EQ(user.Text(".toast:last-child"),
               "“5, abc” is not a list of lengths from 0 to 10000 mm; the value stays " + heights + " mm.");
+
+    // A table's side, dragged past the other, makes the table that typing makes, and keeps every column and
+    // row.
+    const auto type = [&](const std::string& key, const std::string& value) {
+        user.Edit([&] { user.Enter(Designer::Field(key), value), screen.Key("Tab"); });
+    };
+    const auto handleAt = [&](int side) {
+        return user.Locate(".selection .handle:nth-child(" + std::to_string(side) + ")");
+    };
+    for (const auto& [sizes, key, moved, opposite] :
+         {std::tuple{"columns", "width", 1, 5}, {"rows", "height", 7, 3}}) {
+        type(sizes, "10, 20, 30");
+        type(key, "0.01");
+        const Json::Value typed = ElementsIn(label)[2][sizes];
+        type(key, "60");
+        const Json::Value typedThen = ElementsIn(label)[2][sizes];
+        type(sizes, "10, 20, 30");
+        program.Run("document.querySelectorAll('.toast').forEach((toast) => toast.dataset.earlier = '')");
+        const Desktop::Point from = handleAt(moved), past = handleAt(opposite);
+        const Desktop::Point to =
+            moved == 1 ? Desktop::Point{past.x - 40, from.y} : Desktop::Point{from.x, past.y + 40};
+        user.Edit([&] { screen.Drag(from, to); });
+        const Json::Value dragged = ElementsIn(label)[2][sizes];
+        EXPECT_EQ(dragged, typed) << sizes;
+        for (const Json::Value& size : dragged) EXPECT_GT(size.asInt(), 0) << sizes;
+        EXPECT_EQ(user.Text(".toast:last-child:not([data-earlier])"),
+                  "Set to 0.1 mm: the range is 0.1 mm to 10000 mm.");
+        EXPECT_EQ(program.Evaluate(shownIn(key)), "0.1") << key;
+        program.KeepScreenshot(std::string("table_") + key + "_dragged_past_the_other_side");
+        type(key, "60");
+        EXPECT_EQ(ElementsIn(label)[2][sizes], typedThen) << sizes;
+    }
 }
 
 // Whether the user can get at every control of the page: shown, inside the window, and not cut off by a box
