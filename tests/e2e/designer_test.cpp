@@ -1150,7 +1150,8 @@ constexpr char kRowsUnseen[] = R"(
 
 // The names that can be cut short, and those of them that are not whole in their title.
 constexpr char kNamesWithoutTitle[] = R"(
-    const names = [...document.querySelectorAll('.title-bar .crumb, .library h1, .sidebar .name, .card strong')];
+    const names = [...document.querySelectorAll(
+        '.title-bar .crumb, .library h1, .sidebar .name, .card strong, .layers .name, .layers .chip')];
     return names.filter((node) => node.scrollWidth > node.clientWidth && node.title !== node.textContent)
                 .map((node) => node.textContent);
 )";
@@ -1225,6 +1226,17 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
         user.Click(".card[data-label=" + Quoted(name) + "] .card-face");
         user.Click(".layers .list-item");
         look("design");
+        // A layer's name is whole under the mouse, where the address's is cut short at any size.
+        for (const auto& [source, whole, cut] :
+             {std::tuple{"tracking", "TS48201736509412", inside[0].asInt() < 1920},
+              {"address", "Flat 4, 27 Orchard Lane\nCambridge CB2 1TN\nUnited Kingdom", true}}) {
+            const std::string layer =
+                std::string(".layers .list-item:has(.chip[title=") + source + "]) .name";
+            EXPECT_EQ(isCut(layer), cut) << source << " " << size << " " << language;
+            screen.MovePointer(user.Locate(layer));
+            EXPECT_EQ(program.Evaluate("document.querySelector('.layers .name:hover')?.title ?? ''"), whole)
+                << size << " " << language;
+        }
         // The names give way to the controls, and only where the window is short of room.
         if (inside[0].asInt() >= 1920) {
             EXPECT_EQ(isCut(".title-bar .crumb"), false) << language;
