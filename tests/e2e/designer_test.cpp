@@ -1133,8 +1133,11 @@ TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
     // As high as a label may be, so that a drag can go past the largest font.
     user.Edit([&] { user.Enter(Designer::Field("height"), "1000"), screen.Key("Tab"); });
     user.Edit([&] { user.Click("[data-tool=text]"); });
+    // The panel keeps the rows that do not apply hidden, and a key may have one that does and one that does
+    // not.
     const auto shownIn = [](const std::string& key) {
-        return "document.querySelector('[data-key=" + key + "] input').value";
+        return "[...document.querySelectorAll('[data-key=" + key +
+               "] input')].find((input) => input.offsetParent).value";
     };
     const std::string lastWord = "document.querySelector('.toast:last-child')";
     // A full turn is no turn, so a rotation held at its largest is set, shown and told as 0.
@@ -1190,6 +1193,38 @@ TEST_F(DesignerPage, SaysWhenASizeIsBroughtIntoItsRange) {
     program.WaitFor("document.querySelector('[data-key=rows] input').value == " + Quoted(heights));
     EXPECT_EQ(user.Text(".toast:last-child"),
               "“5, abc” is not a list of lengths from 0 to 10000 mm; the value stays " + heights + " mm.");
+
+    // A table's side, dragged past the other, makes the table that typing makes, and keeps every column and
+    // row.
+    const auto type = [&](const std::string& key, const std::string& value) {
+        user.Edit([&] { user.Enter(Designer::Field(key), value), screen.Key("Tab"); });
+    };
+    const auto handleAt = [&](int side) {
+        return user.Locate(".selection .handle:nth-child(" + std::to_string(side) + ")");
+    };
+    for (const auto& [sizes, key, moved, opposite] :
+         {std::tuple{"columns", "width", 1, 5}, {"rows", "height", 7, 3}}) {
+        type(sizes, "10, 20, 30");
+        type(key, "0.01");
+        const Json::Value typed = ElementsIn(label)[2][sizes];
+        type(key, "60");
+        const Json::Value typedThen = ElementsIn(label)[2][sizes];
+        type(sizes, "10, 20, 30");
+        program.Run("document.querySelectorAll('.toast').forEach((toast) => toast.dataset.earlier = '')");
+        const Desktop::Point from = handleAt(moved), past = handleAt(opposite);
+        const Desktop::Point to =
+            moved == 1 ? Desktop::Point{past.x - 40, from.y} : Desktop::Point{from.x, past.y + 40};
+        user.Edit([&] { screen.Drag(from, to); });
+        const Json::Value dragged = ElementsIn(label)[2][sizes];
+        EXPECT_EQ(dragged, typed) << sizes;
+        for (const Json::Value& size : dragged) EXPECT_GT(size.asInt(), 0) << sizes;
+        EXPECT_EQ(user.Text(".toast:last-child:not([data-earlier])"),
+                  "Set to 0.1 mm: the range is 0.1 mm to 10000 mm.");
+        EXPECT_EQ(program.Evaluate(shownIn(key)), "0.1") << key;
+        program.KeepScreenshot(std::string("table_") + key + "_dragged_past_the_other_side");
+        type(key, "60");
+        EXPECT_EQ(ElementsIn(label)[2][sizes], typedThen) << sizes;
+    }
 }
 
 // Whether the user can get at every control of the page: shown, inside the window, and not cut off by a box
@@ -1237,7 +1272,8 @@ constexpr char kRowsUnseen[] = R"(
 
 // The names that can be cut short, and those of them that are not whole in their title.
 constexpr char kNamesWithoutTitle[] = R"(
-    const names = [...document.querySelectorAll('.title-bar .crumb, .library h1, .sidebar .name, .card strong')];
+    const names = [...document.querySelectorAll(
+        '.title-bar .crumb, .library h1, .sidebar .name, .card strong, .layers .name, .layers .chip')];
     return names.filter((node) => node.scrollWidth > node.clientWidth && node.title !== node.textContent)
                 .map((node) => node.textContent);
 )";
@@ -1312,6 +1348,17 @@ TEST_P(PageLayout, ReachesEveryControlAndGivesTheRowsTheRoom) {
         user.Click(".card[data-label=" + Quoted(name) + "] .card-face");
         user.Click(".layers .list-item");
         look("design");
+        // A layer's name is whole under the mouse, where the address's is cut short at any size.
+        for (const auto& [source, whole, cut] :
+             {std::tuple{"tracking", "TS48201736509412", inside[0].asInt() < 1920},
+              {"address", "Flat 4, 27 Orchard Lane\nCambridge CB2 1TN\nUnited Kingdom", true}}) {
+            const std::string layer =
+                std::string(".layers .list-item:has(.chip[title=") + source + "]) .name";
+            EXPECT_EQ(isCut(layer), cut) << source << " " << size << " " << language;
+            screen.MovePointer(user.Locate(layer));
+            EXPECT_EQ(program.Evaluate("document.querySelector('.layers .name:hover')?.title ?? ''"), whole)
+                << size << " " << language;
+        }
         // The names give way to the controls, and only where the window is short of room.
         if (inside[0].asInt() >= 1920) {
             EXPECT_EQ(isCut(".title-bar .crumb"), false) << language;

@@ -6,6 +6,8 @@ import { test } from "node:test";
 import { heldToRanges } from "../../resources/page/design/properties/held.js";
 import { storedNumber, typedNumber } from "../../resources/page/design/properties/numbers.js";
 import { kElementSections } from "../../resources/page/design/properties/element_table.js";
+import { withValue } from "../../resources/page/design/properties/rows.js";
+import { resized } from "../../resources/page/model/geometry.js";
 import { Type } from "../../resources/page/model/types.js";
 
 // The rows that the panel shows for an element, by key.
@@ -68,5 +70,37 @@ test("a drag is held to the ranges that typing is held to, and leaves alone what
     for (const [before, dragged, held, notice] of cases) {
         const result = heldToRanges(before, { ...before, ...dragged }, editor);
         assert.deepEqual(result, { element: { ...before, ...held }, notice }, JSON.stringify(dragged));
+    }
+});
+
+test("a handle dragged past the other side gives the element that typing the size it is held at gives", () => {
+    const editor = { paper: { dpi: 203 } };
+    const sizes = { row: 3, column: 3, rows: [500, 1000, 1500], columns: [1000, 2000, 3000] };
+    const table = { type: Type.table, x: 0, y: 0, ...sizes };
+    const line = { type: Type.text, text: "x", x: 0, y: 0, width: 2000, height: 500, fontSize: 500 };
+    const cases = [
+        [table, [1, 0], -9000, 0, "width"],
+        [table, [-1, 0], 9000, 0, "width"],
+        [table, [0, -1], 0, 9000, "height"],
+        [table, [0, 1], 0, -9000, "height"],
+        [{ ...table, orient: 90 }, [1, 0], 0, -9000, "width"],
+        [{ type: Type.box, x: 0, y: 0, width: 400, height: 200 }, [-1, 0], 900, 0, "width"],
+        [line, [0, -1], 0, 900, "height"],
+    ];
+    const typed = (element, key, mm) => {
+        const row = rowsFor(element).get(key);
+        return withValue(row, element, storedNumber(row, mm).value, editor);
+    };
+    for (const [element, side, dx, dy, key] of cases) {
+        const hold = (grown) => heldToRanges(element, grown, editor).element;
+        const dragged = resized(element, side, dx, dy, editor.paper.dpi, hold);
+        // The side that the drag kept stays put, where typing keeps the element's corner.
+        const atCorner = { ...dragged, x: element.x, y: element.y };
+        const name = `${element.type} ${side} ${key}`;
+        assert.deepEqual(atCorner, typed(element, key, 0.01), name);
+        assert.deepEqual(typed(atCorner, key, 60), typed(typed(element, key, 0.01), key, 60), name);
+        for (const lines of ["columns", "rows"].filter((lines) => element[lines])) {
+            assert.ok(element[lines].every((size, i) => size === 0 || dragged[lines][i] > 0), `${name} ${lines}`);
+        }
     }
 });

@@ -25,7 +25,7 @@ export function layers(editor) {
 
     function elementEntry(element, index) {
         const kind = kindOf(element);
-        const source = textOf(element?.dataSource);
+        const [name, source] = [textOf(element?.text).trim() || t(kind.label), textOf(element?.dataSource)];
         const onmousedown = (press) => {
             document.activeElement?.blur();
             editor.select(index);
@@ -36,7 +36,8 @@ export function layers(editor) {
             "button.list-item",
             { type: "button", "data-index": index, "aria-current": index === editor.selection, onmousedown, onclick },
             icon(kind.glyph),
-            h("span.name", {}, textOf(element?.text).trim() || t(kind.label)),
+            // A name too long for the list ends in an ellipsis, and is whole on hover.
+            h("span.name", { title: name }, name),
             source !== "" && h("span.chip", { title: source }, source),
         );
     }

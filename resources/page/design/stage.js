@@ -150,7 +150,7 @@ export class Stage {
             let notice = null;
             const hold = (grown) => {
                 const held = heldToRanges(element, grown, editor);
-                notice = held.notice;
+                notice ??= held.notice;
                 return held.element;
             };
             return { element: resized(element, side, dx, dy, editor.paper.dpi, hold), notice };

@@ -96,7 +96,8 @@ export function handlePoint({ x, y, width, height, angle }, [sideX, sideY]) {
     return { x: x + offset.x, y: y + offset.y };
 }
 
-// Drags a handle; the opposite side stays put. `hold` may change the element at its new size.
+// Drags a handle; the opposite side stays put. `hold` may change the element at its new size, and is given it again
+// when it changed the size.
 export function resized(element, [sideX, sideY], dx, dy, dpi, hold = (grown) => grown) {
     if (element.type === Type.line) {
         const [x, y] = sideX < 0 ? ["x1", "y1"] : ["x2", "y2"];
@@ -106,7 +107,14 @@ export function resized(element, [sideX, sideY], dx, dy, dpi, hold = (grown) => 
     const drag = turn(dx, dy, -before.angle);
     const grown = (size, side, by) => Math.round(side === 0 ? size : Math.max(size + side * by, kMinSize));
     const [width, height] = [grown(before.width, sideX, drag.x), grown(before.height, sideY, drag.y)];
-    const result = hold(sized(element, width, height, dpi));
+    const asked = sized(element, width, height, dpi);
+    let result = hold(asked);
+    // A size that `hold` brought further is shared out again from the element before the drag, as typing it is: at
+    // the size asked for, a table's columns and rows may have been rounded to nothing.
+    const [wanted, held] = [frameOf(asked), frameOf(result)];
+    if (held.width !== wanted.width || held.height !== wanted.height) {
+        result = hold(sized(element, held.width, held.height, dpi));
+    }
     const after = frameOf(result);
     const [backX, backY] = [sideX < 0 ? before.width - after.width : 0, sideY < 0 ? before.height - after.height : 0];
     const shift = turn(backX, backY, before.angle);
