@@ -604,6 +604,11 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
               1, 1},
              {7, R"("font": "Arial", "fontSize": 350)", 150, 41, "WAVE  yes", 2},
              {7, R"("font": "Courier New", "fontSize": 300)", 120, 31, "Hi gjq"},
+             // Grey letters, whose shades the halftone dithers; a slanted line's first letter loses ink at
+             // its left.
+             {8, R"("font": "Arial", "fontSize": 400, "color": 8421504)", 90, 60, "Hag jy qpg"},
+             {7, R"("font": "Times New Roman", "fontSize": 350, "italic": true, "color": 11053224)", 120, 36,
+              "jog fy", 0, 0, 0, false},
              {8, R"("font": "Courier New", "fontSize": 282)", 702, 35, "PkhTMG-2aQkWs7pmi1Pv0pDdj0uKgbWi", 0,
               0, 0, false, 29},
          }},
