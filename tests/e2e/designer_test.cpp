@@ -12,6 +12,7 @@
 
 #include "platform/archive/zip_reader.h"
 #include "platform/graphics/picture_decoder.h"
+#include "platform/printing/halftone.h"
 #include "tests/e2e/page_helpers.h"
 #include "tests/support/ink_box.h"
 #include "tests/support/label_archive.h"
@@ -504,15 +505,18 @@ TEST_F(DesignerPage, WarnsOfATextThatTheRendererWouldCutAndOfNoneThatFitsToTheDo
 }
 
 // A text in a box, and a twin of it bound to the same field in a box so large that nothing of it is cut,
-// where its lines stand as in the first: a text is cut exactly when its print differs from its twin's. Each
-// row gives every field one character more of its text, so the rows pass from texts that fit to texts one
-// character longer.
+// where its lines stand as in the first: a text is cut exactly when its print differs from its twin's, dot
+// for dot as a label printer's raster has it. Each row gives every field one character more of its text, so
+// the rows pass from texts that fit to texts one character longer.
 struct FitCase {
     int type;  // 7 is a single line, 8 a paragraph.
     std::string keys;
     int width, height;  // In dots.
     std::string text;
     int alignHov = 0, alignVer = 0;
+    int spacing = 0;    // In dots.
+    bool mixed = true;  // Its first character fits, and its whole text does not.
+    int shortest = 1;   // The characters of its first row.
 };
 
 int Characters(std::string_view text) {
@@ -533,8 +537,49 @@ struct FitLabel {
     std::vector<FitCase> cases;
 };
 
+// Texts that start or end with letters that reach beyond their advance, in each font, upright and slanted: at
+// the left edge of a left-aligned line, and at the right edge of a right-aligned one with spacing.
+std::vector<FitCase> SideCases(int size, int width, int height) {
+    std::vector<FitCase> cases;
+    for (const char* font :
+         {"", R"("font": "Arial", )", R"("font": "Courier New", )", R"("font": "Times New Roman", )"}) {
+        for (const bool italic : {false, true}) {
+            const std::string keys = font + std::string(R"("fontSize": )") + std::to_string(size) +
+                                     (italic ? R"(, "italic": true)" : "");
+            cases.push_back({7, keys, width, height, italic ? "yes jam" : "jam fyj", 0, 0, 0, false});
+            cases.push_back({7, keys, width, height, "fjy jf", 2, 0, 1, false});
+        }
+    }
+    return cases;
+}
+
+// Texts of random letters in random fonts, boxes and alignments, the same at every run.
+std::vector<FitCase> RandomCases(std::uint32_t seed, int count, int dpi) {
+    const auto next = [&](int below) {
+        seed = seed * 1103515245 + 12345;
+        return static_cast<int>((seed >> 8) % below);
+    };
+    const char* fonts[] = {"", R"("font": "Arial", )", R"("font": "Courier New", )",
+                           R"("font": "Times New Roman", )"};
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-";
+    std::vector<FitCase> cases;
+    for (int i = 0; i < count; ++i) {
+        const int type = 7 + next(2), size = 200 + next(300);
+        const int line = size * dpi / 2540;
+        std::string keys = fonts[next(4)] + std::string(R"("fontSize": )") + std::to_string(size);
+        if (next(2)) keys += R"(, "bold": true)";
+        if (next(3) == 0) keys += R"(, "italic": true)";
+        std::string text;
+        for (int n = 8 + next(16); n > 0; --n) text += kLetters[next(kLetters.size())];
+        const int width = type == 7 ? 40 + next(160) : 2 * line + next(200);
+        const int height = type == 7 ? line / 2 + next(line) : line / 2 + next(3 * line);
+        cases.push_back({type, keys, width, height, text, next(3), next(3), 0, false});
+    }
+    return cases;
+}
+
 TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
-    const std::vector<FitLabel> labels = {
+    std::vector<FitLabel> labels = {
         {203,
          {
              // Part of a third line, as CJK, then a space that wraps to a line of its own.
@@ -547,6 +592,10 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
              {7, R"("font": "Times New Roman", "fontSize": 400, "italic": true, "charSpacing": 20)", 90, 40,
               "Ag    Tyj"},
              {7, R"("fontSize": 300, "charSpacing": 30)", 80, 24, "标签A 一二三", 1},
+             // Its last line's letters end a fraction of a dot below the box: a faint row, which prints no
+             // dot.
+             {8, R"("fontSize": 444, "bold": true)", 328, 94,
+              "CslVwtkFcyvJDpLDHjHNBlARtTsRrKxvNvJPu-5extibMFkPcv", 0, 0, 0, false, 47},
          }},
         {300,
          {
@@ -555,52 +604,81 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
               1, 1},
              {7, R"("font": "Arial", "fontSize": 350)", 150, 41, "WAVE  yes", 2},
              {7, R"("font": "Courier New", "fontSize": 300)", 120, 31, "Hi gjq"},
+             {8, R"("font": "Courier New", "fontSize": 282)", 702, 35, "PkhTMG-2aQkWs7pmi1Pv0pDdj0uKgbWi", 0,
+              0, 0, false, 29},
          }},
     };
+    for (const int dpi : {203, 300}) {
+        labels.push_back({dpi, SideCases(300, 160, 300 * dpi / 2540 + 4)});
+        labels.push_back({dpi, RandomCases(dpi, 10, dpi)});
+    }
     fs::create_directory(documents);
-    for (const auto& [dpi, cases] : labels) {
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+        const auto& [dpi, cases] = labels[n];
         const auto units = [dpi](int dots) {
             for (int guess = dots * 2540 / dpi - 2;; ++guess) {
                 if (std::lround(guess * (dpi / 2540.0)) == dots) return guess;
             }
         };
-        constexpr int kGap = 30, kTwinX = 640;
+        // The twin stands as many dots from the box as make a whole number of the halftone's 8 by 8 pattern.
+        constexpr int kGap = 30, kBoxX = kGap + 200, kReach = 200;
+        int twinX = kBoxX, across = 0;
         std::string elements;
         std::vector<int> tops;
         int top = kGap, rows = 0;
-        const auto element = [&](const FitCase& each, int i, int x, int y, int width, int height) {
+        const auto element = [&](const FitCase& each, int i, int x, int y, int width, int height,
+                                 const std::string& more) {
             if (!elements.empty()) elements += ",";
-            elements += "{\"type\": " + std::to_string(each.type) + ", " + each.keys +
-                        ", \"x\": " + std::to_string(units(x)) + ", \"y\": " + std::to_string(units(y)) +
-                        ", \"width\": " + std::to_string(units(width)) +
-                        ", \"height\": " + std::to_string(units(height)) +
-                        ", \"alignHov\": " + std::to_string(each.alignHov) +
-                        ", \"alignVer\": " + std::to_string(each.alignVer) +
-                        R"(, "autoSize": false, "text": "-", "dataSource": "f)" + std::to_string(i) + "\"}";
+            elements +=
+                "{\"type\": " + std::to_string(each.type) + ", " + each.keys +
+                (each.spacing > 0 ? ", \"charSpacing\": " + std::to_string(units(each.spacing)) : "") +
+                ", \"x\": " + std::to_string(units(x)) + ", \"y\": " + std::to_string(units(y)) +
+                ", \"width\": " + std::to_string(units(width)) +
+                ", \"height\": " + std::to_string(units(height)) +
+                ", \"alignHov\": " + std::to_string(each.alignHov) +
+                ", \"alignVer\": " + std::to_string(each.alignVer) + more +
+                R"(, "text": "-", "dataSource": "f)" + std::to_string(i) + "\"}";
         };
-        // The twin's box reaches 200 dots beyond on each side that its alignment leaves the text in place.
+        // The twin's box reaches kReach dots beyond on each side that its alignment leaves the text in place.
+        // A left-aligned line's twin is as wide as its text, and so cuts nothing; a right-aligned line's with
+        // spacing is followed by characters that no font has, which give it room beyond its end.
         const auto reach = [](int alignment) {
-            return std::pair{alignment == 0 ? 0 : 200, alignment == 2 ? 0 : 200};
+            return std::pair{alignment == 0 ? 0 : kReach, alignment == 2 ? 0 : kReach};
         };
         std::vector<std::tuple<int, int, int, int>>
-            twins;  // Left and top of the box in the twin's, its size.
+            twins;  // Left and top of the box in the twin's window, its size.
+        for (const FitCase& each : cases) {
+            twinX = std::max(twinX, kBoxX + each.width + 2 * kReach + 100);
+            across = std::max(across, 2 * kReach + each.width + 100);
+        }
+        twinX += (kBoxX - twinX) & 7;
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const FitCase& each = cases[i];
-            const auto [left, right] = each.type == 7 ? reach(each.alignHov) : std::pair{0, 0};
-            const auto [above, below] = each.type == 8 ? reach(each.alignVer) : std::pair{0, 200};
+            const int index = static_cast<int>(i);
+            auto [left, right] = each.type == 7 ? reach(each.alignHov) : std::pair{0, 0};
+            const auto [above, below] = each.type == 8 ? reach(each.alignVer) : std::pair{0, kReach};
+            const bool whole = each.type == 7 && each.alignHov == 0;
+            const int room =
+                each.type == 7 && each.alignHov == 2 && each.spacing > 0 ? 100 / each.spacing : 0;
+            if (whole) left = kReach;
+            right += room * each.spacing;
             const int width = left + each.width + right, height = above + each.height + below;
-            element(each, static_cast<int>(i), kGap + 200, top + above, each.width, each.height);
-            element(each, static_cast<int>(i), kTwinX, top, width, height);
+            element(each, index, kBoxX, top + above, each.width, each.height, R"(, "autoSize": false)");
+            std::string nothing;
+            for (int k = 0; k < room; ++k) nothing += "\\uffff";
+            element(each, index, twinX + (whole ? kReach : 0), top, width, height,
+                    std::string(R"(, "autoSize": )") + (whole ? "true" : "false") +
+                        (room > 0 ? R"(, "format": "{0})" + nothing + "\"" : ""));
             twins.emplace_back(left, above, width, height);
             tops.push_back(top);
             top += height + kGap;
-            rows = std::max(rows, Characters(each.text));
+            rows = std::max(rows, Characters(each.text) - each.shortest + 1);
         }
         const std::string document = R"({"version": 1, "paper": {"width": )" +
-                                     std::to_string(units(kTwinX + 600)) + R"(, "height": )" +
+                                     std::to_string(units(twinX + across + kGap)) + R"(, "height": )" +
                                      std::to_string(units(top)) + R"(, "dpi": )" + std::to_string(dpi) +
                                      R"(, "language": "ZPLII", "elements": [)" + elements + "]}}";
-        const std::string name = "Fit " + std::to_string(dpi);
+        const std::string name = "Fit " + std::to_string(n + 1);
         const platform::Bytes zip = MakeZip({{"qzd.json", document}});
         WriteFile(user.LabelFile("Tests", name), std::string(zip.begin(), zip.end()));
         program.Start();
@@ -611,7 +689,7 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
         std::string pasted;
         for (int row = 1; row <= rows; ++row) {
             for (const FitCase& each : cases) {
-                pasted += Prefix(each.text, row) + (&each == &cases.back() ? "\n" : "\t");
+                pasted += Prefix(each.text, each.shortest - 1 + row) + (&each == &cases.back() ? "\n" : "\t");
             }
         }
         PasteRows(pasted);
@@ -626,42 +704,67 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
         ASSERT_TRUE(WaitUntil(printed));
         const std::vector<platform::Bitmap> pages = PrintedPages(dpi);
         ASSERT_EQ(static_cast<int>(pages.size()), rows);
+        // Each page as a label printer inks it.
+        std::vector<std::pair<platform::Size, platform::Bytes>> dots;
+        for (const platform::Bitmap& page : pages) {
+            const platform::Size area{page.Width(), page.Height()};
+            dots.emplace_back(area, platform::Halftone({page, {1, 0, 0, 1, 0, 0}}, area).value());
+        }
 
-        // The warning that the prints call for, in the page's words.
-        std::string expected;
+        // The warning that the prints call for, in the page's words, field by field.
+        std::vector<std::string> expected, named;
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const auto [left, above, width, height] = twins[i];
             std::vector<int> cut;
             for (int row = 0; row < rows; ++row) {
-                const platform::Bitmap& page = pages[row];
-                const auto dot = [&](int x, int y) { return page.Row(y)[x] != platform::kWhite; };
+                const auto& [area, bytes] = dots[row];
+                const auto dot = [&](int x, int y) {
+                    return (bytes[y * platform::BytesPerRow(area) + x / 8] & 0x80 >> x % 8) != 0;
+                };
                 bool differs = false;
                 for (int y = 0; y < height && !differs; ++y) {
                     for (int x = 0; x < width && !differs; ++x) {
-                        differs = dot(kTwinX + x, tops[i] + y) != dot(kGap + 200 - left + x, tops[i] + y);
+                        differs = dot(twinX + x, tops[i] + y) != dot(kBoxX - left + x, tops[i] + y);
                     }
                 }
                 if (differs) cut.push_back(row + 1);
             }
-            EXPECT_FALSE(cut.empty()) << dpi << " dpi, case " << i << ": its whole text should not fit";
-            if (cut.empty()) continue;
-            EXPECT_NE(cut.front(), 1) << dpi << " dpi, case " << i << ": its first character should fit";
-            std::string named;
+            const std::string field = "f" + std::to_string(i);
+            if (cases[i].mixed) {
+                EXPECT_FALSE(cut.empty()) << dpi << " dpi, " << field << ": its whole text should not fit";
+                EXPECT_TRUE(cut.empty() || cut.front() != 1)
+                    << dpi << " dpi, " << field << ": its first character should fit";
+            }
+            const std::size_t at = warning.find("the field " + field + " does");
+            const std::size_t start = at == std::string::npos ? at : warning.rfind("Row", at);
+            named.push_back(
+                at == std::string::npos ? "" : warning.substr(start, warning.find('.', at) + 1 - start));
+            if (cut.empty()) {
+                expected.emplace_back();
+                continue;
+            }
+            std::string rowsNamed;
             const std::size_t shown = std::min<std::size_t>(cut.size(), 5);
             for (std::size_t k = 0; k < shown; ++k) {
-                named += (k == 0                              ? ""
-                          : k + 1 == shown && cut.size() <= 5 ? " and "
-                                                              : ", ") +
-                         std::to_string(cut[k]);
+                rowsNamed += (k == 0                              ? ""
+                              : k + 1 == shown && cut.size() <= 5 ? " and "
+                                                                  : ", ") +
+                             std::to_string(cut[k]);
             }
-            const std::string field = "f" + std::to_string(i);
-            if (!expected.empty()) expected += " ";
-            expected += cut.size() > 5 ? "Rows " + named + " and " + std::to_string(cut.size() - 5) +
-                                             " more: the field " + field + " does not fit its box."
-                                       : (cut.size() == 1 ? "Row " : "Rows ") + named + ": the field " +
-                                             field + " does not fit its box.";
+            expected.push_back(cut.size() > 5
+                                   ? "Rows " + rowsNamed + " and " + std::to_string(cut.size() - 5) +
+                                         " more: the field " + field + " does not fit its box."
+                                   : (cut.size() == 1 ? "Row " : "Rows ") + rowsNamed + ": the field " +
+                                         field + " does not fit its box.");
         }
-        EXPECT_EQ(warning, expected) << dpi << " dpi";
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            EXPECT_EQ(named[i], expected[i])
+                << dpi << " dpi, f" << i << ": " << cases[i].keys << ", " << cases[i].width << " x "
+                << cases[i].height << ", \"" << cases[i].text << "\"";
+        }
+        std::string all;
+        for (const std::string& each : expected) all += (all.empty() || each.empty() ? "" : " ") + each;
+        EXPECT_EQ(warning, all) << dpi << " dpi";
         program.Quit();
     }
 }

@@ -4,7 +4,7 @@
 import { recordOf } from "../model/sheets.js";
 import { fillTemplate } from "../model/template.js";
 import { Format, Type, isText } from "../model/types.js";
-import { textOf } from "../model/units.js";
+import { textOf, toDots } from "../model/units.js";
 import { bytesOf, elementDots, losesInk } from "./ink_probe.js";
 
 // The renderer leaves out a longer text, and a longer length.
@@ -26,9 +26,33 @@ function valueReader({ dataSource: field, format, formatType }) {
     return (record) => fillTemplate(format, field, (name) => fieldText(record, name)) || null;
 }
 
+const within = (value, min, max = 2 ** 31 - 1) => Number.isInteger(value) && value >= min && value <= max;
+
+// Where each label of a sheet starts, in dots: the paper's margin, then a label and its spacing for each before it.
+function cellStarts(paper) {
+    const dots = (key) => (within(paper[key], 1) ? toDots(paper[key], paper.dpi) : 0);
+    const starts = (count, before, label, spacing) =>
+        Array.from({ length: within(count, 2, 100) ? count : 1 }, (_, i) => dots(before) + i * (dots(label) + dots(spacing)));
+    return { across: starts(paper.column, "left", "width", "colspacing"), down: starts(paper.row, "top", "height", "rowspacing") };
+}
+
+// The places in the print's dither pattern where a box's top left dot falls, one for each label of a sheet that is
+// printed as it lies (the renderer draws the box a dot up and left of its place). A turned sheet's dots lie
+// otherwise, so any place may be its.
+function phasesOf(paper, x, y) {
+    if (within(paper.rotate, -(2 ** 31)) && paper.rotate % 90 === 0 && paper.rotate % 360 !== 0) return undefined;
+    const { across, down } = cellStarts(paper);
+    const phases = new Map();
+    for (const left of across) {
+        for (const top of down) phases.set(`${(left + x - 1) & 7} ${(top + y - 1) & 7}`, { x: (left + x - 1) & 7, y: (top + y - 1) & 7 });
+    }
+    return [...phases.values()];
+}
+
 // A text element that can cut its text, with its lengths in dots. Keys that the renderer would refuse leave the
 // element out of the print, and so out of the check.
-function cuttingText(element, dpi) {
+function cuttingText(element, paper) {
+    const dpi = paper.dpi;
     if (!isText(element) || element.noprint === true || element.autoSize !== false) return null;
     if (!textOf(element.dataSource) || !textOf(element.text)) return null;
     const oneLine = element.type === Type.text;
@@ -40,17 +64,18 @@ function cuttingText(element, dpi) {
     const [width, height, size, spacing] = dots.slice(2);
     if (dots.some((n) => Math.abs(n) > kMaxDots) || size < 1) return null;
     const read = valueReader(element);
-    return read && { element, oneLine, width, height, size, spacing, read };
+    const [phases, color] = [phasesOf(paper, dots[0], dots[1]), within(element.color, 1) ? element.color : 0];
+    return read && { element, oneLine, width, height, size, spacing, phases, color, read };
 }
 
 const keyOf = ({ index, text }) => `${index} ${text}`;
 
 // A paragraph's wider box would break its lines elsewhere, so its sides are judged a character at a time: one that
 // the sides cut when it stands alone on a line, as a character wider than the box does, is cut wherever it stands.
-// Alone, it stands as on a single line of its own.
+// Alone, it stands as on a single line of its own, at any place in the dither pattern.
 const aloneIn = (paragraph, character) => ({
     ...paragraph,
-    ...{ oneLine: true, sides: true, height: paragraph.size, text: character },
+    ...{ oneLine: true, sides: true, height: paragraph.size, text: character, phases: undefined },
 });
 const inked = (character) => !/\s/u.test(character);
 
@@ -60,7 +85,7 @@ const inked = (character) => !/\s/u.test(character);
 export function watchFit({ elements, paper, category, schema }, onCut) {
     const dpi = paper.dpi;
     if (!Number.isInteger(dpi) || dpi < 1) return () => {};
-    const cutting = elements.map((element) => cuttingText(element, dpi)).filter(Boolean);
+    const cutting = elements.map((element) => cuttingText(element, paper)).filter(Boolean);
     const judged = cutting.map((each, index) => ({ ...each, index }));
     if (judged.length === 0) return () => {};
     const verdicts = new Map(); // For each element's text, whether it is cut.

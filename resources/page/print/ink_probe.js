@@ -8,6 +8,7 @@ import { newLabel } from "../model/label.js";
 import { Type } from "../model/types.js";
 import { fromDots, kUnitsPerInch, toDots } from "../model/units.js";
 import { drawnOnCanvas } from "../ui/files.js";
+import { isPrinted, letterGreys, thresholdFor } from "./printed_dots.js";
 
 // Clear of the paper's outline, and of each other.
 const kInset = 4;
@@ -45,24 +46,34 @@ const alignment = (value) => (Number.isInteger(value) && value >= 0 && value <= 
 // their line, and the next line starts within one.
 const kMargins = [(size) => Math.ceil(size / 4) + 2, (size) => size + Math.ceil(size / 4) + 1];
 
+// A character that no font has: it adds no width of its own, only the spacing before it.
+const kNoGlyph = "\uffff";
+// Characters of no width that give a right-aligned line with spacing room beyond its last letter, where it
+// stands as in the real box.
+const roomBeyond = ({ oneLine, sides, element, spacing, margin }) =>
+    oneLine && !sides && alignment(element.alignHov) === 2 && spacing > 0 ? Math.ceil(margin / spacing) : 0;
+
 // Where the probe's box reaches beyond the real one. A paragraph's lines break at its width, and stand where its
 // vertical alignment puts them: a taller box moves them by what it adds above them. A single line always stands at
 // the top of its box, and where its horizontal alignment puts it along the width.
-function reachOf({ oneLine, element, height, size, margin }) {
+function reachOf(each) {
+    const { oneLine, element, height, size, margin } = each;
     if (oneLine) {
         const along = alignment(element.alignHov);
-        const [left, right] = [along === 0 ? 0 : margin, along === 2 ? 0 : margin];
+        const [left, right] = [along === 0 ? 0 : margin, along === 2 ? roomBeyond(each) * each.spacing : margin];
         return { left, right, top: 0, bottom: Math.max(0, size - height) + margin };
     }
     const down = alignment(element.alignVer);
     return { left: 0, right: 0, top: down === 0 ? 0 : margin, bottom: down === 2 ? 0 : margin };
 }
 
-// A case is { element, oneLine, width, height, size, spacing, text, sides }: `text` in the font, bold, italic, bars
-// and alignments of `element`, with the lengths in dots; with `sides`, only ink beside the box counts. Letters are
-// black on a magenta background, which the renderer lays on the text's bounds: a red below full is ink, and a green
-// below full is ink or the text's bounds.
-function drawingOf(each, x, y) {
+// A case is { element, oneLine, width, height, size, spacing, text, sides, phases, color }: `text` in the font,
+// bold, italic, bars and alignments of `element`, with the lengths in dots; with `sides`, only ink beside the box
+// counts. `phases` are the places in the print's dither pattern where the box's top left dot falls, and `color`
+// that of the letters. Letters are black on a magenta background, which the renderer lays on the text's bounds: a
+// red below full is ink, and a green below full is ink or the text's bounds. With `unclipped`, a single line is
+// drawn whole where a left-aligned one stands: a box of its own size cuts nothing.
+function drawingOf(each, x, y, unclipped = false) {
     const { element, oneLine, width, height, size, spacing, text } = each;
     const { left, right, top, bottom } = reachOf(each);
     const { font, bold, italic, underline, strikeout, alignHov, alignVer } = element;
@@ -75,49 +86,67 @@ function drawingOf(each, x, y) {
         width: unitsFor(left + width + right),
         height: unitsFor(top + height + bottom),
         fontSize: unitsFor(size),
-        autoSize: false,
+        autoSize: unclipped,
         fill: 0xff00ff,
-        text,
+        text: text + kNoGlyph.repeat(roomBeyond(each)),
     };
 }
 
 // The parts of a case's probe box that lie beyond the real box, each drawn in a place of its own on the probe paper:
-// a paragraph's are as wide as its box, so the rest of its box falls outside them, and a single line's box is small.
+// a paragraph's are as wide as its box, so the rest of its box falls outside them, and reach a row into the box,
+// whose pixels the print's halftone reads with theirs; a single line's box is small. A left-aligned line's ink
+// left of its box shows where it is drawn whole, in a part of its own (`side`) that reaches a column into the box.
 function partsOf(each) {
     const reach = reachOf(each);
     const [across, down] = [reach.left + each.width + reach.right, reach.top + each.height + reach.bottom];
-    if (each.oneLine) return [{ each, reach, x: 0, y: 0, width: across, height: down }];
+    if (each.oneLine) {
+        const whole = { each, reach, x: 0, y: 0, width: across, height: down };
+        if (each.sides || alignment(each.element.alignHov) !== 0) return [whole];
+        return [{ each, reach, side: true, x: -each.margin, y: 0, width: each.margin + 1, height: down }, whole];
+    }
     const parts = [];
-    if (reach.top > 0) parts.push({ each, reach, x: 0, y: 0, width: across, height: reach.top });
+    if (reach.top > 0) parts.push({ each, reach, x: 0, y: 0, width: across, height: reach.top + 1 });
     if (reach.bottom > 0) {
-        parts.push({ each, reach, x: 0, y: down - reach.bottom, width: across, height: reach.bottom });
+        const [y, height] = [down - reach.bottom - 1, reach.bottom + 1];
+        parts.push({ each, reach, foot: true, x: 0, y, width: across, height });
     }
     return parts;
 }
 
-// What one part shows: whether some ink lies outside the real box, and whether the text may reach beyond what the
-// part shows, which is when it covers the part's far edge. Each pixel is read as one number, red in its low byte.
-function readPart({ each, reach, width, height, y: top }, pixels) {
+const kAnyPhase = Array.from({ length: 64 }, (_, i) => ({ x: i & 7, y: i >> 3 }));
+
+// What one part shows: whether the print would ink some dot outside the real box, and whether the text may reach
+// beyond what the part shows, which is when it covers the part's far edge (or, where it is drawn whole or its
+// bounds end at the edge, inks it). Each pixel is read as one number, red in its low byte; beyond the part, the
+// probe's box is white.
+function readPart({ each, reach, side, width, height, x: partLeft, y: top }, pixels) {
     const dots = new Uint32Array(pixels.buffer, pixels.byteOffset, width * height);
     const inked = (dot) => (dot & 0xff) !== 0xff;
     const covered = (dot) => (dot & 0xff00) !== 0xff00;
-    const [left, right] = [reach.left, reach.left + each.width];
-    const [boxTop, boxBottom] = [reach.top - top, reach.top - top + each.height];
+    const greys = letterGreys(each.color ?? 0);
+    const grey = (x, y) => (x < 0 || y < 0 || x >= width || y >= height ? 255 : greys[255 - (dots[y * width + x] & 0xff)]);
+    const [boxLeft, boxTop] = [reach.left - partLeft, reach.top - top];
+    const [left, right] = [boxLeft, boxLeft + each.width];
+    const [boxBottom, phases] = [boxTop + each.height, each.phases ?? kAnyPhase];
     let lost = false;
     for (let y = 0; y < height && !lost; y++) {
         const inside = each.sides || (y >= boxTop && y < boxBottom);
         for (let x = 0, at = y * width; x < width; x++, at++) {
-            if (inked(dots[at]) && !(inside && x >= left && x < right)) {
+            if (!inked(dots[at]) || (inside && x >= left && x < right)) continue;
+            const [up, down, before, after] = [grey(x, y - 1), grey(x, y + 1), grey(x - 1, y), grey(x + 1, y)];
+            if (isPrinted(grey(x, y), before, after, up, down, thresholdFor(phases, x - boxLeft, y - boxTop))) {
                 lost = true;
                 break;
             }
         }
     }
     const row = (y) => dots.subarray(y * width, (y + 1) * width).some(covered);
-    const column = (x) => Array.from({ length: height }, (_, y) => dots[y * width + x]).some(covered);
+    const column = (x, seen = covered) => Array.from({ length: height }, (_, y) => dots[y * width + x]).some(seen);
+    const rightAligned = alignment(each.element.alignHov) === 2;
     let far;
-    if (!each.oneLine) far = top === 0 && reach.top > 0 ? row(0) : row(height - 1);
-    else far = (reach.left > 0 && column(0)) || (reach.right > 0 && column(width - 1));
+    if (side) far = column(0, inked);
+    else if (!each.oneLine) far = top === 0 && reach.top > 0 ? row(0) : row(height - 1);
+    else far = (reach.left > 0 && column(0)) || (reach.right > 0 && column(width - 1, rightAligned ? inked : covered));
     return { inked: lost, far };
 }
 
@@ -137,7 +166,7 @@ class Shelves {
         this.groups = [[], []].map(() => ({ rows: [], x: kMaxSide, height: 0, parts: [] }));
     }
     add(part) {
-        const group = this.groups[part.y > 0 ? 0 : 1];
+        const group = this.groups[part.foot ? 0 : 1];
         if (group.x + part.width + kInset > kMaxSide) {
             group.rows.push(0);
             group.x = kInset;
@@ -170,7 +199,7 @@ class Shelves {
             const order = [...parts].sort((a, b) => (upward === 0 ? b.at.row - a.at.row : a.at.row - b.at.row));
             for (const part of order) {
                 drawings.push(wiper(part.left, part.top, part.width, part.height));
-                drawings.push(drawingOf(part.each, part.left - part.x, part.top - part.y));
+                drawings.push(drawingOf(part.each, part.left - part.x, part.top - part.y, part.side));
             }
         });
         return drawings;
