@@ -1,7 +1,7 @@
 // How long the print view takes to warn of the texts that their boxes would cut, and how it answers keys
-// meanwhile, in the real program: distinct Chinese addresses pasted into the shipping label's data table, until
-// the warning names the cut rows; and keys typed into a cell through the X server while that check runs.
-// With $TESSALY_BUILD, it measures the program of another build folder.
+// meanwhile, in the real program: distinct Chinese addresses pasted into the shipping label's data table,
+// until the warning names the cut rows; and keys typed into a cell through the X server while that check
+// runs. With $TESSALY_BUILD, it measures the program of another build folder.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,8 +20,9 @@ constexpr char kCharacters[] =
     "广东省深圳市南山区粤海街道科技园南区高新南一道飞亚达科技大厦十八楼一八零一室收件人张伟先生电话一二三四";
 constexpr int kDistinct = (sizeof kCharacters - 1) / 3;
 
-// Addresses of 40 to 56 characters, which the box holds up to 48, each drawn afresh so that no paste finds a text
-// judged before. Which rows are cut turns with `turn`, so that each paste's warning differs from the last.
+// Addresses of 40 to 56 characters, which the box holds up to 48, each drawn afresh so that no paste finds a
+// text judged before. Which rows are cut turns with `turn`, so that each paste's warning differs from the
+// last.
 std::string Addresses(int rows, int turn) {
     static std::uint32_t draw = 1;
     std::string cells;
@@ -37,10 +38,10 @@ std::string Addresses(int rows, int turn) {
 }
 
 // Pastes window.cells into the table as a spreadsheet's copy would; window.warned gives the seconds until the
-// warning has changed and been painted. Meanwhile it counts the longest that the page's thread was held after the
-// paste's own task, as the longest gap between messages that it posts itself. For each key, those typed before the
-// warning and those after it, it gives the clock's time when the page took it, which is the event's time, and when
-// the frame that shows its character had been painted.
+// warning has changed and been painted. Meanwhile it counts the longest that the page's thread was held after
+// the paste's own task, as the longest gap between messages that it posts itself. For each key, those typed
+// before the warning and those after it, it gives the clock's time when the page took it, which is the
+// event's time, and when the frame that shows its character had been painted.
 constexpr char kPasteAndWatch[] = R"(
     window.keys = [];
     window.idleKeys = [];
@@ -123,7 +124,7 @@ BENCHMARK(PasteToWarning)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Keys a few frames apart, into the recipient's cell, while 10,000 rows are checked.
+// Keys a few frames apart, into the recipient's cell, while 10,000 rows are checked; then a few more.
 void KeysWhileChecking(benchmark::State& state) {
     constexpr int kRows = 10000;
     Print print;
@@ -138,10 +139,11 @@ void KeysWhileChecking(benchmark::State& state) {
         print.Paste(Addresses(kRows, turn));
         std::vector<double> sent;
         const auto type = [&] {
-            sent.push_back(std::chrono::duration<double, std::milli>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count());
-            print.program.Screen().Key("x");
+            sent.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch())
+                    .count());
+            // A character and its removal, so that the cell stays as short as a name.
+            print.program.Screen().Key(sent.size() % 2 == 1 ? "x" : "BackSpace");
         };
         while (!print.program.Evaluate("hasWarned").asBool()) {
             type();
