@@ -73,13 +73,17 @@ constexpr char kPasteAndWatch[] = R"(
         const start = performance.now();
         document.querySelector('.data-table textarea').dispatchEvent(
             new ClipboardEvent('paste', {clipboardData: cells, bubbles: true, cancelable: true}));
-        // The paste's own task is the table's, not the check's.
+        // The paste's own task and the frame that shows the table are the table's, not the check's.
+        await next(requestAnimationFrame);
+        await next((go) => setTimeout(go));
+        window.pasted = true;
         last = performance.now();
         if (window.watchThread) beat.port2.postMessage(0);
         while (notice() === before) await next(requestAnimationFrame);
         done = true;
         return (performance.now() - start) / 1000;
     })();
+    window.pasted = false;
     window.hasWarned = false;
     warned.then(() => (hasWarned = true));)";
 
@@ -124,7 +128,8 @@ BENCHMARK(PasteToWarning)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Keys a few frames apart, into the recipient's cell, while 10,000 rows are checked; then a few more.
+// Keys a few frames apart, into the recipient's cell, from the frame that shows 10,000 pasted rows until the
+// warning names those cut; then a few more.
 void KeysWhileChecking(benchmark::State& state) {
     constexpr int kRows = 10000;
     Print print;
@@ -137,6 +142,7 @@ void KeysWhileChecking(benchmark::State& state) {
         ++turn;
         print.program.Run("window.watchThread = true");
         print.Paste(Addresses(kRows, turn));
+        print.program.WaitFor("pasted");
         std::vector<double> sent;
         const auto type = [&] {
             sent.push_back(
@@ -148,6 +154,8 @@ void KeysWhileChecking(benchmark::State& state) {
         while (!print.program.Evaluate("hasWarned").asBool()) {
             type();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // With $TESSALY_PICTURES, what the table shows meanwhile.
+            if (turn == 1 && sent.size() == 7) print.program.KeepScreenshot("typing_while_checking");
         }
         state.SetIterationTime(print.program.Evaluate("warned").asDouble());
         // A few more, once the check is over.
