@@ -535,6 +535,7 @@ std::string Prefix(std::string_view text, int n) {
 struct FitLabel {
     int dpi;
     std::vector<FitCase> cases;
+    int rotate = 0;  // The print turns the sheet by so many degrees.
 };
 
 // Texts that start or end with letters that reach beyond their advance, in each font, upright and slanted: at
@@ -604,6 +605,11 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
               1, 1},
              {7, R"("font": "Arial", "fontSize": 350)", 150, 41, "WAVE  yes", 2},
              {7, R"("font": "Courier New", "fontSize": 300)", 120, 31, "Hi gjq"},
+             // Grey letters, whose shades the halftone dithers; a slanted line's first letter loses ink at
+             // its left.
+             {8, R"("font": "Arial", "fontSize": 400, "color": 8421504)", 90, 60, "Hag jy qpg"},
+             {7, R"("font": "Times New Roman", "fontSize": 350, "italic": true, "color": 11053224)", 120, 36,
+              "jog fy", 0, 0, 0, false},
              {8, R"("font": "Courier New", "fontSize": 282)", 702, 35, "PkhTMG-2aQkWs7pmi1Pv0pDdj0uKgbWi", 0,
               0, 0, false, 29},
          }},
@@ -612,9 +618,12 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
         labels.push_back({dpi, SideCases(300, 160, 300 * dpi / 2540 + 4)});
         labels.push_back({dpi, RandomCases(dpi, 10, dpi)});
     }
+    // Turned, the sheet's dots fall elsewhere in the dither pattern, and an edge leans the other way.
+    labels.push_back({203, SideCases(250, 120, 250 * 203 / 2540 + 3), 90});
+    labels.push_back({300, RandomCases(31, 8, 300), 270});
     fs::create_directory(documents);
     for (std::size_t n = 0; n < labels.size(); ++n) {
-        const auto& [dpi, cases] = labels[n];
+        const auto& [dpi, cases, rotate] = labels[n];
         const auto units = [dpi](int dots) {
             for (int guess = dots * 2540 / dpi - 2;; ++guess) {
                 if (std::lround(guess * (dpi / 2540.0)) == dots) return guess;
@@ -674,9 +683,10 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
             top += height + kGap;
             rows = std::max(rows, Characters(each.text) - each.shortest + 1);
         }
-        const std::string document = R"({"version": 1, "paper": {"width": )" +
-                                     std::to_string(units(twinX + across + kGap)) + R"(, "height": )" +
-                                     std::to_string(units(top)) + R"(, "dpi": )" + std::to_string(dpi) +
+        const int sheetWidth = units(twinX + across + kGap), sheetHeight = units(top);
+        const std::string document = R"({"version": 1, "paper": {"width": )" + std::to_string(sheetWidth) +
+                                     R"(, "height": )" + std::to_string(sheetHeight) + R"(, "rotate": )" +
+                                     std::to_string(rotate) + R"(, "dpi": )" + std::to_string(dpi) +
                                      R"(, "language": "ZPLII", "elements": [)" + elements + "]}}";
         const std::string name = "Fit " + std::to_string(n + 1);
         const platform::Bytes zip = MakeZip({{"qzd.json", document}});
@@ -718,7 +728,12 @@ TEST_F(DesignerPage, NamesTheRowsOfATextExactlyWhenItsPrintLosesInkAtItsBox) {
             std::vector<int> cut;
             for (int row = 0; row < rows; ++row) {
                 const auto& [area, bytes] = dots[row];
+                // The dot that the print gives a pixel of the sheet.
                 const auto dot = [&](int x, int y) {
+                    const int width = std::lround(sheetWidth * dpi / 2540.0),
+                              height = std::lround(sheetHeight * dpi / 2540.0);
+                    if (rotate == 90) std::tie(x, y) = std::pair{height - 1 - y, x};
+                    if (rotate == 270) std::tie(x, y) = std::pair{y, width - 1 - x};
                     return (bytes[y * platform::BytesPerRow(area) + x / 8] & 0x80 >> x % 8) != 0;
                 };
                 bool differs = false;

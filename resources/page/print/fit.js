@@ -29,25 +29,43 @@ function valueReader({ dataSource: field, format, formatType }) {
 
 const within = (value, min, max = 2 ** 31 - 1) => Number.isInteger(value) && value >= min && value <= max;
 
-// Where each label of a sheet starts, in dots: the paper's margin, then a label and its spacing for each before it.
-function cellStarts(paper) {
+// Where each label of a sheet starts, in dots, across and down, and the sheet's size: the paper's margin, then a
+// label and its spacing for each before it, as the renderer rounds them.
+function sheetDots(paper) {
     const dots = (key) => (within(paper[key], 1) ? toDots(paper[key], paper.dpi) : 0);
-    const starts = (count, before, label, spacing) =>
-        Array.from({ length: within(count, 2, 100) ? count : 1 }, (_, i) => dots(before) + i * (dots(label) + dots(spacing)));
-    return { across: starts(paper.column, "left", "width", "colspacing"), down: starts(paper.row, "top", "height", "rowspacing") };
+    const axis = (count, before, label, spacing, after) => {
+        const starts = Array.from({ length: within(count, 2, 100) ? count : 1 }, (_, i) => {
+            return dots(before) + i * (dots(label) + dots(spacing));
+        });
+        return { starts, side: starts.at(-1) + dots(label) + dots(after) };
+    };
+    const across = axis(paper.column, "left", "width", "colspacing", "right");
+    const down = axis(paper.row, "top", "height", "rowspacing", "bottom");
+    return { across: across.starts, down: down.starts, width: across.side, height: down.side };
 }
 
-// The places in the print's dither pattern where a box's top left dot falls, one for each label of a sheet that is
-// printed as it lies (the renderer draws the box a dot up and left of its place). A turned sheet's dots lie
-// otherwise, so any place may be its.
-function phasesOf(paper, x, y) {
-    if (within(paper.rotate, -(2 ** 31)) && paper.rotate % 90 === 0 && paper.rotate % 360 !== 0) return undefined;
-    const { across, down } = cellStarts(paper);
+// Where the printer's dots lie on a sheet turned by `turn` degrees, as the print places it.
+const kPlaced = {
+    0: (x, y) => ({ x, y }),
+    90: (x, y, { height }) => ({ x: height - 1 - y, y: x }),
+    180: (x, y, { width, height }) => ({ x: width - 1 - x, y: height - 1 - y }),
+    270: (x, y, { width }) => ({ x: y, y: width - 1 - x }),
+};
+
+// How the sheet is turned on the paper, and the places in the print's dither pattern where a box's top left dot
+// falls, one for each label of a sheet (the renderer draws the box a dot up and left of its place).
+function placeOf(paper, x, y) {
+    const turn = within(paper.rotate, -(2 ** 31)) && paper.rotate % 90 === 0 ? paper.rotate % 360 : 0;
+    const sheet = sheetDots(paper);
+    const place = kPlaced[turn] ?? kPlaced[0];
     const phases = new Map();
-    for (const left of across) {
-        for (const top of down) phases.set(`${(left + x - 1) & 7} ${(top + y - 1) & 7}`, { x: (left + x - 1) & 7, y: (top + y - 1) & 7 });
+    for (const left of sheet.across) {
+        for (const top of sheet.down) {
+            const dot = place(left + x - 1, top + y - 1, sheet);
+            phases.set(`${dot.x & 7} ${dot.y & 7}`, { x: dot.x & 7, y: dot.y & 7 });
+        }
     }
-    return [...phases.values()];
+    return { turn: kPlaced[turn] ? turn : 0, phases: [...phases.values()] };
 }
 
 // A text element that can cut its text, with its lengths in dots. Keys that the renderer would refuse leave the
@@ -65,8 +83,9 @@ function cuttingText(element, paper) {
     const [width, height, size, spacing] = dots.slice(2);
     if (dots.some((n) => Math.abs(n) > kMaxDots) || size < 1) return null;
     const read = valueReader(element);
-    const [phases, color] = [phasesOf(paper, dots[0], dots[1]), within(element.color, 1) ? element.color : 0];
-    return read && { element, oneLine, width, height, size, spacing, phases, color, read };
+    const { turn, phases } = placeOf(paper, dots[0], dots[1]);
+    const color = within(element.color, 1) ? element.color : 0;
+    return read && { element, oneLine, width, height, size, spacing, turn, phases, color, read };
 }
 
 const keyOf = ({ index, text }) => `${index} ${text}`;

@@ -9,7 +9,7 @@ import { Type } from "../model/types.js";
 import { fromDots, kUnitsPerInch, toDots } from "../model/units.js";
 import { drawnOnCanvas } from "../ui/files.js";
 import { slices } from "../ui/slices.js";
-import { isPrinted, letterGreys, thresholdFor } from "./printed_dots.js";
+import { isPrinted, letterGreys } from "./printed_dots.js";
 
 // Clear of the paper's outline, and of each other.
 const kInset = 4;
@@ -68,12 +68,13 @@ function reachOf(each) {
     return { left: 0, right: 0, top: down === 0 ? 0 : margin, bottom: down === 2 ? 0 : margin };
 }
 
-// A case is { element, oneLine, width, height, size, spacing, text, sides, phases, color }: `text` in the font,
-// bold, italic, bars and alignments of `element`, with the lengths in dots; with `sides`, only ink beside the box
-// counts. `phases` are the places in the print's dither pattern where the box's top left dot falls, and `color`
-// that of the letters. Letters are black on a magenta background, which the renderer lays on the text's bounds: a
-// red below full is ink, and a green below full is ink or the text's bounds. With `unclipped`, a single line is
-// drawn whole where a left-aligned one stands: a box of its own size cuts nothing.
+// A case is { element, oneLine, width, height, size, spacing, text, sides, turn, phases, color }: `text` in the
+// font, bold, italic, bars and alignments of `element`, with the lengths in dots; with `sides`, only ink beside the
+// box counts. `phases` are the places in the print's dither pattern where the box's top left dot falls on a sheet
+// turned by `turn` degrees (any place, without them), and `color` is that of the letters. Letters are black on a
+// magenta background, which the renderer lays on the text's bounds: a red below full is ink, and a green below full
+// is ink or the text's bounds. With `unclipped`, a single line is drawn whole where a left-aligned one stands: a box
+// of its own size cuts nothing.
 function drawingOf(each, x, y, unclipped = false) {
     const { element, oneLine, width, height, size, spacing, text } = each;
     const { left, right, top, bottom } = reachOf(each);
@@ -125,7 +126,9 @@ function readPart({ each, reach, side, width, height, x: partLeft, y: top }, pix
     const inked = (dot) => (dot & 0xff) !== 0xff;
     const covered = (dot) => (dot & 0xff00) !== 0xff00;
     const greys = letterGreys(each.color ?? 0);
-    const grey = (x, y) => (x < 0 || y < 0 || x >= width || y >= height ? 255 : greys[255 - (dots[y * width + x] & 0xff)]);
+    const grey = (x, y) => {
+        return x < 0 || y < 0 || x >= width || y >= height ? 255 : greys[255 - (dots[y * width + x] & 0xff)];
+    };
     const [boxLeft, boxTop] = [reach.left - partLeft, reach.top - top];
     const [left, right] = [boxLeft, boxLeft + each.width];
     const [boxBottom, phases] = [boxTop + each.height, each.phases ?? kAnyPhase];
@@ -134,8 +137,8 @@ function readPart({ each, reach, side, width, height, x: partLeft, y: top }, pix
         const inside = each.sides || (y >= boxTop && y < boxBottom);
         for (let x = 0, at = y * width; x < width; x++, at++) {
             if (!inked(dots[at]) || (inside && x >= left && x < right)) continue;
-            const [up, down, before, after] = [grey(x, y - 1), grey(x, y + 1), grey(x - 1, y), grey(x + 1, y)];
-            if (isPrinted(grey(x, y), before, after, up, down, thresholdFor(phases, x - boxLeft, y - boxTop))) {
+            const neighbours = [grey(x - 1, y), grey(x + 1, y), grey(x, y - 1), grey(x, y + 1)];
+            if (isPrinted(grey(x, y), neighbours, { x: x - boxLeft, y: y - boxTop, phases, turn: each.turn })) {
                 lost = true;
                 break;
             }

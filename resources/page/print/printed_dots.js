@@ -1,6 +1,6 @@
 // Which smoothed pixels of a sheet a label printer inks, as the halftone of its raster judges them: a pixel on a
 // steep step among it and its four neighbours is an edge, inked at about half its darkness, with a lean that keeps
-// a rule's width; any other is dithered by Bayer's pattern, at its dot's place on the sheet.
+// a rule's width; any other is dithered by Bayer's pattern, at its dot's place on the printer's page.
 
 // A dot is inked when its grey is below the threshold; they run from 2 to 254.
 const kThresholds = Array.from({ length: 8 }, (_, y) =>
@@ -12,18 +12,27 @@ const kThresholds = Array.from({ length: 8 }, (_, y) =>
 );
 const kEdgeContrast = 120;
 
-// The highest threshold that a pixel meets at one of the places `phases` ({ x, y } of the pixel's own place
-// taken as 0, 0) give it: it is inked on some sheet where it is inked at that one.
-export function thresholdFor(phases, x, y) {
-    let highest = 0;
-    for (const phase of phases) highest = Math.max(highest, kThresholds[(phase.y + y) & 7][(phase.x + x) & 7]);
-    return highest;
-}
+// How a pixel's neighbours on the sheet, and its place from a dot, lie on the printer's page when the sheet is
+// turned by `turn` degrees.
+const kTurned = {
+    0: { neighbours: (left, right, up, down) => [left, right, up, down], offset: (x, y) => [x, y] },
+    90: { neighbours: (left, right, up, down) => [down, up, left, right], offset: (x, y) => [-y, x] },
+    180: { neighbours: (left, right, up, down) => [right, left, down, up], offset: (x, y) => [-x, -y] },
+    270: { neighbours: (left, right, up, down) => [up, down, right, left], offset: (x, y) => [y, -x] },
+};
 
-export function isPrinted(grey, left, right, up, down, threshold) {
+// Whether the print inks a pixel of `grey`, with the greys of its neighbours on the sheet, `x` and `y` dots right
+// of and below a dot that falls at one of `phases` ({ x, y } in the pattern) on a sheet turned by `turn`: it is
+// inked on some sheet where it is inked at one of them.
+export function isPrinted(grey, [left, right, up, down], { x, y, phases, turn = 0 }) {
+    const turned = kTurned[turn] ?? kTurned[0];
+    const [pageLeft, pageRight, pageUp, pageDown] = turned.neighbours(left, right, up, down);
     const [darkest, lightest] = [Math.min(grey, left, right, up, down), Math.max(grey, left, right, up, down)];
-    if (lightest - darkest < kEdgeContrast) return grey < threshold;
-    return 2 * grey < darkest + lightest + Math.trunc((left + up - right - down) / 64);
+    if (lightest - darkest >= kEdgeContrast) {
+        return 2 * grey < darkest + lightest + Math.trunc((pageLeft + pageUp - pageRight - pageDown) / 64);
+    }
+    const [dx, dy] = turned.offset(x, y);
+    return phases.some((phase) => grey < kThresholds[(phase.y + dy) & 7][(phase.x + dx) & 7]);
 }
 
 // The grey that a letter of `color` (0xBBGGRR) gives on white paper where it covers `coverage` of 255, composed
