@@ -183,6 +183,7 @@ void KeysWhileChecking(benchmark::State& state) {
     state.counters["idle_key_median_ms"] = idle.empty() ? 0 : idle[idle.size() / 2];
     std::ranges::sort(waited);
     state.counters["key_taken_median_ms"] = waited.empty() ? 0 : waited[waited.size() / 2];
+    state.counters["key_taken_worst_ms"] = waited.empty() ? 0 : waited.back();
 }
 BENCHMARK(KeysWhileChecking)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
