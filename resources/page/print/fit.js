@@ -5,6 +5,7 @@ import { recordOf } from "../model/sheets.js";
 import { fillTemplate } from "../model/template.js";
 import { Format, Type, isText } from "../model/types.js";
 import { textOf, toDots } from "../model/units.js";
+import { giveWay, slices } from "../ui/slices.js";
 import { bytesOf, elementDots, losesInk } from "./ink_probe.js";
 
 // The renderer leaves out a longer text, and a longer length.
@@ -111,9 +112,10 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
     const alone = new Map(); // For each paragraph's character, whether its box's sides cut it.
 
     // Each text that the probe can tell of is remembered; one that it could not draw is asked again next time.
-    async function judge(texts) {
+    async function judge(texts, slice) {
         const asked = [];
         for (const each of texts.values()) {
+            await slice();
             // Too long to be drawn at all.
             if (bytesOf(each.text) > kMaxTextBytes) verdicts.set(keyOf(each), true);
             else asked.push(each);
@@ -122,22 +124,29 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
         const charactersOf = ({ index, text }) => [...text].filter(inked).map((character) => ({ index, character }));
         const characters = new Map();
         for (const each of paragraphs) {
+            await slice();
             for (const { index, character } of charactersOf(each)) {
                 const key = keyOf({ index, text: character });
                 if (!alone.has(key)) characters.set(key, aloneIn(each, character));
             }
         }
-        const answers = await losesInk([...asked, ...characters.values()], category);
+        const answers = await losesInk([...asked, ...characters.values()], category, slice);
         [...characters.keys()].forEach((key, i) => alone.set(key, answers[asked.length + i] === true));
         const cutAlone = ({ index, character }) => alone.get(keyOf({ index, text: character }));
         const sidesCut = (each) => !each.oneLine && charactersOf(each).some(cutAlone);
-        asked.forEach((each, i) => verdicts.set(keyOf(each), answers[i] === true || sidesCut(each)));
+        for (const [i, each] of asked.entries()) {
+            await slice();
+            verdicts.set(keyOf(each), answers[i] === true || sidesCut(each));
+        }
     }
 
+    // In slices, so that the page goes on answering keys meanwhile.
     async function cutRows(labels) {
+        const slice = slices();
         const shown = [];
         const unjudged = new Map();
         for (const label of labels) {
+            await slice();
             const record = recordOf(label, schema);
             judged.forEach((cutting, i) => {
                 const text = cutting.read(record);
@@ -147,7 +156,7 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
                 shown.push({ row: label.first, field: cutting.element.dataSource, key });
             });
         }
-        if (unjudged.size > 0) await judge(unjudged);
+        if (unjudged.size > 0) await judge(unjudged, slice);
 
         const rows = new Map(judged.map(({ element }) => [element.dataSource, new Set()]));
         for (const { row, field, key } of shown) if (verdicts.get(key) === true) rows.get(field).add(row);
@@ -165,6 +174,9 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
             while (latest) {
                 const current = latest;
                 latest = null;
+                // Not in the task of the change that asked for it, which may be a key.
+                await giveWay();
+                if (latest) continue;
                 // A check that fails says so, rather than something false.
                 const cut = await cutRows(current).catch(() => null);
                 if (!latest) onCut(cut);

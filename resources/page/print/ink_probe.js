@@ -8,6 +8,7 @@ import { newLabel } from "../model/label.js";
 import { Type } from "../model/types.js";
 import { fromDots, kUnitsPerInch, toDots } from "../model/units.js";
 import { drawnOnCanvas } from "../ui/files.js";
+import { slices } from "../ui/slices.js";
 import { isPrinted, letterGreys } from "./printed_dots.js";
 
 // Clear of the paper's outline, and of each other.
@@ -209,18 +210,26 @@ class Shelves {
     }
 }
 
-async function drawn({ batch, shelves }, category) {
+// Has a batch drawn; the picture is awaited later, so that the next can be drawn while one is read.
+function drawing({ batch, shelves }, category) {
     const elements = shelves.placed();
     const parts = shelves.parts;
     const across = Math.max(kMinPaper, ...parts.map(({ left, width }) => left + width + kInset));
     const down = Math.max(kMinPaper, shelves.height);
     const label = newLabel({ width: unitsFor(across), height: unitsFor(down), dpi: kDpi, elements });
-    const image = await probePicture(await pack(label), category);
+    const picture = pack(label).then((archive) => probePicture(archive, category));
+    picture.catch(() => {}); // Heard when it is awaited.
+    return { batch, parts, across, down, picture };
+}
+
+async function read({ batch, parts, across, down, picture }, slice) {
+    const image = await picture;
     if (image?.naturalWidth !== across || image.naturalHeight !== down) throw new Error("The probe drew no picture");
 
     const canvas = drawnOnCanvas(image).getContext("2d");
     const shown = new Map(batch.map((each) => [each, []]));
     for (const part of parts) {
+        await slice();
         const [x, y] = [part.left - kDrawnShift, part.top - kDrawnShift];
         shown.get(part.each).push(readPart(part, canvas.getImageData(x, y, part.width, part.height).data));
     }
@@ -257,15 +266,28 @@ function* batches(cases) {
 }
 
 // For each case, whether the renderer would lose some of its ink; null when the probe cannot tell. Throws when a
-// probe cannot be drawn.
-export async function losesInk(cases, category) {
+// probe cannot be drawn. Awaits `slice` often, between small pieces of work.
+export async function losesInk(cases, category, slice = slices()) {
     const answers = new Map(cases.map((each) => [each, null]));
     let asked = cases;
     for (const margin of kMargins) {
-        const drawable = new Map(asked.map((each) => [{ ...each, margin: margin(each.size) }, each]));
-        for (const laidOut of batches([...drawable.keys()].filter(fitsProbe))) {
-            const found = await drawn(laidOut, category);
-            laidOut.batch.forEach((each, i) => answers.set(drawable.get(each), found[i]));
+        const drawable = new Map();
+        for (const each of asked) {
+            await slice();
+            const wider = { ...each, margin: margin(each.size) };
+            if (fitsProbe(wider)) drawable.set(wider, each);
+        }
+        const laidOut = batches(drawable.keys());
+        const draw = () => {
+            const { value, done } = laidOut.next();
+            return done ? null : drawing(value, category);
+        };
+        for (let current = draw(); current; ) {
+            await slice();
+            const next = draw();
+            const found = await read(current, slice);
+            current.batch.forEach((each, i) => answers.set(drawable.get(each), found[i]));
+            current = next;
         }
         asked = asked.filter((each) => answers.get(each) === null);
     }

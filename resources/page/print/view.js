@@ -10,6 +10,7 @@ import { listed, t } from "../texts/texts.js";
 import { fill, h, patch } from "../ui/dom.js";
 import { ask, choose } from "../ui/dialog.js";
 import { recall, remember } from "../ui/preferences.js";
+import { afterPaint } from "../ui/slices.js";
 import { showNews } from "../ui/toast.js";
 import { button, checkbox, dropdown, emptyState, field, iconButton, notice } from "../ui/widgets.js";
 import { DataTable, refusingBarcode } from "./data_table.js";
@@ -152,11 +153,15 @@ export function printView(app) {
         cut = found;
         summarize();
     });
+    // Keeping thousands of rows and checking them would hold back the frame that shows a typed key.
+    const keepAndCheck = afterPaint(() => {
+        keepRows(place, app.rows);
+        checkFit(labels);
+    });
     const table = new DataTable(app.rows, schema, (grouped) => {
         labels = grouped;
         summarize();
-        keepRows(place, app.rows);
-        checkFit(grouped);
+        keepAndCheck();
     });
     table.showSamples(fillsBlanks());
 

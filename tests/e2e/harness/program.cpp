@@ -44,9 +44,12 @@ Program::Program(int screenWidth, int screenHeight)
     Install();
 }
 
+// This tree's build, or the one that $TESSALY_BUILD names, so that a benchmark measures another build by the
+// same yardstick.
 void Program::Install() const {
-    const CommandResult installed =
-        RunCommand({CMAKE_PROGRAM, "--install", BUILD_FOLDER, "--prefix", m_folder});
+    const char* other = std::getenv("TESSALY_BUILD");
+    const std::string build = other != nullptr && *other != '\0' ? other : BUILD_FOLDER;
+    const CommandResult installed = RunCommand({CMAKE_PROGRAM, "--install", build, "--prefix", m_folder});
     if (installed.exitCode != 0) throw std::runtime_error(installed.output);
 }
 
