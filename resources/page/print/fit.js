@@ -7,6 +7,7 @@ import { Format, Type, isText } from "../model/types.js";
 import { textOf, toDots } from "../model/units.js";
 import { giveWay, slices } from "../ui/slices.js";
 import { bytesOf, elementDots, losesInk } from "./ink_probe.js";
+import { letterGreys } from "./printed_dots.js";
 
 // The renderer leaves out a longer text, and a longer length.
 const kMaxTextBytes = 16384;
@@ -55,9 +56,9 @@ const kPlaced = {
 // How the sheet is turned on the paper, and the places in the print's dither pattern where a box's top left dot
 // falls, one for each label of a sheet (the renderer draws the box a dot up and left of its place).
 function placeOf(paper, x, y) {
-    const turn = within(paper.rotate, -(2 ** 31)) && paper.rotate % 90 === 0 ? paper.rotate % 360 : 0;
-    const sheet = sheetDots(paper);
-    const place = kPlaced[turn] ?? kPlaced[0];
+    const turned = within(paper.rotate, -(2 ** 31)) && paper.rotate % 90 === 0 ? paper.rotate % 360 : 0;
+    const turn = kPlaced[turned] ? turned : 0;
+    const [sheet, place] = [sheetDots(paper), kPlaced[turn]];
     const phases = new Map();
     for (const left of sheet.across) {
         for (const top of sheet.down) {
@@ -65,7 +66,7 @@ function placeOf(paper, x, y) {
             phases.set(`${dot.x & 7} ${dot.y & 7}`, { x: dot.x & 7, y: dot.y & 7 });
         }
     }
-    return { turn: kPlaced[turn] ? turn : 0, phases: [...phases.values()] };
+    return { turn, phases: [...phases.values()] };
 }
 
 // A text element that can cut its text, with its lengths in dots. Keys that the renderer would refuse leave the
@@ -84,8 +85,8 @@ function cuttingText(element, paper) {
     if (dots.some((n) => Math.abs(n) > kMaxDots) || size < 1) return null;
     const read = valueReader(element);
     const { turn, phases } = placeOf(paper, dots[0], dots[1]);
-    const color = within(element.color, 1) ? element.color : 0;
-    return read && { element, oneLine, width, height, size, spacing, turn, phases, color, read };
+    const greys = letterGreys(within(element.color, 1) ? element.color : 0);
+    return read && { element, oneLine, width, height, size, spacing, turn, phases, greys, read };
 }
 
 const keyOf = ({ index, text }) => `${index} ${text}`;

@@ -9,7 +9,7 @@ import { Type } from "../model/types.js";
 import { fromDots, kUnitsPerInch, toDots } from "../model/units.js";
 import { drawnOnCanvas } from "../ui/files.js";
 import { slices } from "../ui/slices.js";
-import { isPrinted, letterGreys } from "./printed_dots.js";
+import { isPrinted } from "./printed_dots.js";
 
 // Clear of the paper's outline, and of each other.
 const kInset = 4;
@@ -68,13 +68,13 @@ function reachOf(each) {
     return { left: 0, right: 0, top: down === 0 ? 0 : margin, bottom: down === 2 ? 0 : margin };
 }
 
-// A case is { element, oneLine, width, height, size, spacing, text, sides, turn, phases, color }: `text` in the
+// A case is { element, oneLine, width, height, size, spacing, text, sides, turn, phases, greys }: `text` in the
 // font, bold, italic, bars and alignments of `element`, with the lengths in dots; with `sides`, only ink beside the
 // box counts. `phases` are the places in the print's dither pattern where the box's top left dot falls on a sheet
-// turned by `turn` degrees (any place, without them), and `color` is that of the letters. Letters are black on a
-// magenta background, which the renderer lays on the text's bounds: a red below full is ink, and a green below full
-// is ink or the text's bounds. With `unclipped`, a single line is drawn whole where a left-aligned one stands: a box
-// of its own size cuts nothing.
+// turned by `turn` degrees (any place, without them), and `greys` the grey that the letters give at each coverage.
+// Letters are black on a magenta background, which the renderer lays on the text's bounds: a red below full is ink,
+// and a green below full is ink or the text's bounds. With `unclipped`, a single line is drawn whole where a
+// left-aligned one stands: a box of its own size cuts nothing.
 function drawingOf(each, x, y, unclipped = false) {
     const { element, oneLine, width, height, size, spacing, text } = each;
     const { left, right, top, bottom } = reachOf(each);
@@ -125,7 +125,7 @@ function readPart({ each, reach, side, width, height, x: partLeft, y: top }, pix
     const dots = new Uint32Array(pixels.buffer, pixels.byteOffset, width * height);
     const inked = (dot) => (dot & 0xff) !== 0xff;
     const covered = (dot) => (dot & 0xff00) !== 0xff00;
-    const greys = letterGreys(each.color ?? 0);
+    const { greys } = each;
     const grey = (x, y) => {
         return x < 0 || y < 0 || x >= width || y >= height ? 255 : greys[255 - (dots[y * width + x] & 0xff)];
     };
