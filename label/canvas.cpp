@@ -8,9 +8,13 @@
 namespace vorlen {
 namespace {
 
-bool DrawOn(cairo_surface_t* surface, const Drawing& drawing) {
+bool DrawOn(cairo_surface_t* surface, const Drawing& drawing, const std::optional<Area>& within = {}) {
     Painter painter(platform::Context(cairo_create(surface)));
     if (cairo_status(painter.Context()) != CAIRO_STATUS_SUCCESS) return false;
+    if (within) {
+        cairo_rectangle(painter.Context(), within->x, within->y, within->width, within->height);
+        cairo_clip(painter.Context());
+    }
     try {
         drawing(painter);
     } catch (const std::bad_alloc&) {
@@ -32,7 +36,7 @@ bool Canvas::Draw(const Drawing& drawing) const {
     const platform::Surface surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(Row(whole, 0).data()), CAIRO_FORMAT_ARGB32, whole.width,
         whole.height, m_bitmap.Stride()));
-    return DrawOn(surface.get(), drawing);
+    return DrawOn(surface.get(), drawing, m_within);
 }
 
 Area Canvas::Reach(const Drawing& drawing) const {

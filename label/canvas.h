@@ -22,11 +22,12 @@ std::optional<platform::Bitmap> MakeBitmap(Extent size, platform::Pixel fill = 0
 using Drawing = std::function<void(Painter&)>;
 using Area = cairo_rectangle_int_t;
 
-// The part of a bitmap that one label covers. Nothing is drawn outside it.
+// The part of a bitmap that one label covers. Nothing is drawn outside it, nor outside `within`, a part of
+// the label, when that is given.
 class Canvas {
 public:
-    Canvas(platform::Bitmap& bitmap, Extent offset, Extent size)
-        : m_bitmap(bitmap), m_offset(offset), m_size(size) {}
+    Canvas(platform::Bitmap& bitmap, Extent offset, Extent size, std::optional<Area> within = std::nullopt)
+        : m_bitmap(bitmap), m_offset(offset), m_size(size), m_within(within) {}
 
     // cairo's errors are permanent and spread to the surface, so every drawing gets a surface and a painter
     // of its own: a bad one cannot affect the next. False when memory ran out or cairo refuses the canvas's
@@ -43,6 +44,7 @@ private:
     platform::Bitmap& m_bitmap;
     Extent m_offset;
     Extent m_size;
+    std::optional<Area> m_within;
 };
 
 }  // namespace vorlen

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "label/archive.h"
+#include "label/canvas.h"
 #include "label/limits.h"
 #include "label/paper.h"
 #include "label/thresholded_pictures.h"
@@ -46,6 +47,17 @@ public:
     // One label on its paper, with `data` as the record: the thumbnail. `allElements` includes those that are
     // not printed. Nothing when the label is too large.
     std::optional<platform::Bitmap> RenderBitmap(bool allElements, bool printDefault, std::string_view data);
+
+    // The same thumbnail's rows from `top` to `bottom` only, drawn into `picture`, which has the thumbnail's
+    // size; the other rows stay as they are. Documents of one label can so draw one picture together, each
+    // some rows on a thread of its own, with the pixels of the whole: cairo clips outlines at rows exactly,
+    // but cuts them anew at columns, which moves their edges' pixels. Pictures are the exception: they are
+    // scaled from the rows that are drawn. False when time or memory ran out.
+    bool RenderRows(platform::Bitmap& picture, int top, int bottom, bool allElements, bool printDefault,
+                    std::string_view data);
+
+    // Each document holds its pictures decoded.
+    bool HasPictures() const { return !m_images.empty(); }
 
     // Which fields each flow numbers, as the JSON text that a cloud print uploads. Nothing when there is no
     // flow.

@@ -78,19 +78,26 @@ std::optional<Bitmap> KDWContext::ComposeSheet(bool printDefault, std::string_vi
 std::optional<Bitmap> KDWContext::RenderBitmap(bool allElements, bool printDefault, std::string_view data) {
     const Extent size = m_paper.LabelPixels();
     std::optional<Bitmap> label = MakeBitmap(size);
-    if (!label) return std::nullopt;
+    if (!label || !RenderRows(*label, 0, label->Height(), allElements, printDefault, data))
+        return std::nullopt;
+    return label;
+}
 
+bool KDWContext::RenderRows(Bitmap& picture, int top, int bottom, bool allElements, bool printDefault,
+                            std::string_view data) {
+    const Extent size = m_paper.LabelPixels();
+    if (picture.Width() != size.width || picture.Height() != size.height) return false;
     const Json::Value record = platform::ParseJson(data).value_or(Json::Value());
     ScriptBudget scripts;
     const platform::TimeLimit time(kMaxThumbnailTime);
     const RenderPass pass{
         .record = record, .scripts = scripts, .time = time, .printDefault = printDefault, .thumbnail = true};
-    const Canvas canvas(*label, {}, size);
-    if (!canvas.Draw([this](Painter& painter) { m_paper.Draw(painter, false); }) ||
-        !DrawLabel(m_elements, allElements, canvas, pass, nullptr)) {
-        return std::nullopt;
-    }
-    return label;
+    // All rows are drawn without a clip of their own, as they always were.
+    const bool all = top <= 0 && bottom >= picture.Height();
+    const Area rows{0, top, picture.Width(), bottom - top};
+    const Canvas canvas(picture, {}, size, all ? std::nullopt : std::optional(rows));
+    return canvas.Draw([this](Painter& painter) { m_paper.Draw(painter, false); }) &&
+           DrawLabel(m_elements, allElements, canvas, pass, nullptr);
 }
 
 }  // namespace vorlen

@@ -1,5 +1,7 @@
 #include "paths/coverage_cache.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <mutex>
@@ -151,10 +153,12 @@ Surface Render(cairo_t* context, const cairo_path_t& path, const std::vector<Con
     return mask;
 }
 
-class Cache {
+// Masks by their key, up to a number of bytes. When it is full, it starts again.
+class Masks {
 public:
-    Surface Find(const std::string& key) {
-        const std::lock_guard lock(m_mutex);
+    explicit Masks(std::size_t maxBytes) : m_maxBytes(maxBytes) {}
+
+    Surface Find(const std::string& key) const {
         const auto found = m_masks.find(key);
         return found == m_masks.end() ? nullptr : Surface(cairo_surface_reference(found->second.get()));
     }
@@ -163,24 +167,90 @@ public:
         const std::size_t bytes =
             key.size() + static_cast<std::size_t>(cairo_image_surface_get_stride(mask.get())) *
                              cairo_image_surface_get_height(mask.get());
-        const std::lock_guard lock(m_mutex);
-        if (m_bytes + bytes > kMaxKeptBytes) {
+        if (m_bytes + bytes > m_maxBytes) {
             m_masks.clear();
             m_bytes = 0;
         }
-        Surface kept(cairo_surface_reference(mask.get()));  // released here when another thread was first
+        Surface kept(cairo_surface_reference(mask.get()));  // released here when it was there already
         if (m_masks.try_emplace(std::move(key), std::move(kept)).second) m_bytes += bytes;
     }
 
 private:
-    std::mutex m_mutex;
     std::unordered_map<std::string, Surface> m_masks;
     std::size_t m_bytes = 0;
+    std::size_t m_maxBytes;
 };
 
-Cache& TheCache() {
-    static Cache cache;
+// What every thread has drawn, so that a print started on a fresh thread finds the glyphs of the last.
+// Threads that draw parts of one picture look for the same glyphs at once, so it is shared out by key.
+class SharedMasks {
+public:
+    Surface Find(const std::string& key) {
+        Shard& shard = ShardOf(key);
+        const std::lock_guard lock(shard.mutex);
+        return shard.masks.Find(key);
+    }
+
+    void Keep(std::string key, const Surface& mask) {
+        Shard& shard = ShardOf(key);
+        const std::lock_guard lock(shard.mutex);
+        shard.masks.Keep(std::move(key), mask);
+    }
+
+private:
+    static constexpr std::size_t kShards = 32;
+
+    struct Shard {
+        std::mutex mutex;
+        Masks masks{kMaxKeptBytes / kShards};
+    };
+
+    Shard& ShardOf(const std::string& key) { return m_shards[std::hash<std::string>()(key) % kShards]; }
+
+    std::array<Shard, kShards> m_shards;
+};
+
+SharedMasks& TheCache() {
+    static SharedMasks cache;
     return cache;
+}
+
+// A thread lays on copies of its own: threads that laid on one surface together would take turns at its
+// count of references.
+Masks& OwnCopies() {
+    thread_local Masks copies(kMaxKeptBytes / 8);
+    return copies;
+}
+
+Surface CopyOf(const Surface& mask) {
+    const int width = cairo_image_surface_get_width(mask.get());
+    const int height = cairo_image_surface_get_height(mask.get());
+    Surface copy(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+    if (cairo_surface_status(copy.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    const int from = cairo_image_surface_get_stride(mask.get());
+    const int to = cairo_image_surface_get_stride(copy.get());
+    const unsigned char* source = cairo_image_surface_get_data(mask.get());
+    unsigned char* target = cairo_image_surface_get_data(copy.get());
+    for (int y = 0; y < height; ++y) std::copy_n(source + y * from, width, target + y * to);
+    cairo_surface_mark_dirty(copy.get());
+    return copy;
+}
+
+// The coverage of a group, from this thread's copies, all threads' masks, or drawn anew; nothing when it is
+// too large to keep.
+Surface MaskOf(cairo_t* context, const cairo_path_t& path, const std::vector<Contour>& contours,
+               const std::vector<int>& group, const Box& box) {
+    const std::string key = KeyOf(context, path, contours, group, box);
+    if (Surface own = OwnCopies().Find(key)) return own;
+    Surface mask = TheCache().Find(key);
+    if (!mask && box.Area() <= kMaxKeptBytes / 16) {
+        mask = Render(context, path, contours, group, box);
+        if (mask) TheCache().Keep(key, mask);
+    }
+    if (!mask) return nullptr;
+    Surface copy = CopyOf(mask);
+    if (copy) OwnCopies().Keep(key, copy);
+    return copy ? std::move(copy) : std::move(mask);
 }
 
 }  // namespace
@@ -201,12 +271,7 @@ void FillPreservingThroughCache(cairo_t* context) {
         for (const int index : group) box = box.With(contours[index].box);
         if (box.right <= box.left || box.bottom <= box.top) continue;
 
-        const std::string key = KeyOf(context, *path, contours, group, box);
-        Surface mask = TheCache().Find(key);
-        if (!mask && box.Area() <= kMaxKeptBytes / 16) {
-            mask = Render(context, *path, contours, group, box);
-            if (mask) TheCache().Keep(key, mask);
-        }
+        const Surface mask = MaskOf(context, *path, contours, group, box);
         if (!mask) {  // too large to keep: this group alone, as it is
             cairo_new_path(context);
             std::vector<cairo_path_data_t> data = Gather(*path, contours, group);

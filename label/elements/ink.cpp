@@ -82,6 +82,27 @@ SavedState::~SavedState() {
     cairo_restore(m_context);
 }
 
+// Curves stay within their points, and the painter moves every point by half a pixel. A pixel that is
+// touched gets some ink; one more is for rounding.
+bool MayShow(Painter& painter, const PathLib::Rect& area) {
+    cairo_t* context = painter.Context();
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const double x : {area.x, area.x + area.width}) {
+        for (const double y : {area.y, area.y + area.height}) {
+            double deviceX = x - 0.5, deviceY = y - 0.5;
+            cairo_user_to_device(context, &deviceX, &deviceY);
+            left = std::min(left, deviceX), right = std::max(right, deviceX);
+            top = std::min(top, deviceY), bottom = std::max(bottom, deviceY);
+        }
+    }
+    double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    cairo_save(context);
+    cairo_identity_matrix(context);
+    cairo_clip_extents(context, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    cairo_restore(context);
+    return left - 1 < clipRight && clipLeft < right + 1 && top - 1 < clipBottom && clipTop < bottom + 1;
+}
+
 void Fill(Painter& painter, Color color) {
     if (color < 0) return;
     SetColor(painter, color);

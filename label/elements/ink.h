@@ -56,6 +56,9 @@ void Stroke(Painter& painter, const Pen& pen, bool monochrome);
 // Replaces the current path. Nothing is filled when the path is beyond the limits.
 void FillPath(Painter& painter, const PathLib::PathData& path, Color color);
 
+// Whether what is drawn within `area`, in the painter's units, can reach a pixel inside the clip.
+bool MayShow(Painter& painter, const PathLib::Rect& area);
+
 // The same for lettering, which is drawn again and again: each glyph's pixels are kept from the last time
 // it stood at that place within a pixel.
 void FillLetters(Painter& painter, const PathLib::PathData& path, Color color);

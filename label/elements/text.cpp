@@ -79,7 +79,14 @@ void KLabel::Render(Painter& painter, const RenderPass& pass) {
 }
 
 void KLabel::Draw(Painter& painter, bool monochrome) const {
+    // A box that clips its text shows nothing beyond the part of the picture that is drawn.
+    if (!m_format.autoSize && !BoxMayShow(painter)) return;
     if (const auto text = LayOut()) DrawLaidOutText(painter, *text, monochrome);
+}
+
+bool KLabel::BoxMayShow(Painter& painter) const {
+    const ElementFrame frame(painter, m_box);
+    return MayShow(painter, {0, 0, static_cast<double>(Width()), static_cast<double>(Height())});
 }
 
 void KLabel::DrawLaidOutText(Painter& painter, const PathLib::PathText& text, bool monochrome) const {

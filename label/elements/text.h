@@ -44,6 +44,7 @@ private:
     // Null when there is nothing to lay out.
     std::unique_ptr<PathLib::PathText> LayOut() const;
     void DrawLaidOutText(Painter& painter, const PathLib::PathText& text, bool monochrome) const;
+    bool BoxMayShow(Painter& painter) const;
 
     TextBinding m_binding;
     std::string m_currentText;

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "label/document.h"
+#include "label/thumbnail.h"
 #include "paths/raster/png_encoder.h"
 #include "paths/strings/base64.h"
 #include "platform/files/below.h"
@@ -18,9 +18,7 @@ using platform::PendingFile;
 std::optional<platform::Bytes> RenderThumbnail(platform::ByteView archive,
                                                const PathLib::PathFontMap& fonts) {
     try {
-        vorlen::KDWContext document(&fonts);
-        if (document.LoadLabel(archive) != 0) return std::nullopt;
-        const auto picture = document.RenderBitmap(/*allElements=*/true, /*printDefault=*/true, {});
+        const auto picture = vorlen::DrawThumbnail(archive, fonts);
         const platform::PictureEncoder encode = GetPngEncoderClsid();
         return picture && encode ? encode(*picture) : std::nullopt;
     } catch (const std::exception&) {
