@@ -1,62 +1,138 @@
 #include "platform/graphics/picture_encoder.h"
 
-#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace platform {
 namespace {
 
-class PngWriter {
-public:
-    explicit PngWriter(int width) : m_row(width) {}
-    PngWriter(const PngWriter&) = delete;
-    ~PngWriter() { png_destroy_write_struct(&m_png, &m_info); }
+// A large picture is compressed in pieces of rows at once, each on a thread of its own, and the pieces are
+// joined into one stream. Below this, a thread costs more than it saves.
+constexpr std::int64_t kPixelsPerPiece = 1 << 19;
+constexpr std::int64_t kMinPixelsInPieces = 2'000'000;
+constexpr int kMaxPieces = 8;
 
-    // libpng reports errors by longjmp, so this function holds nothing that needs destroying.
-    bool Write(const Bitmap& bitmap, Bytes& file) {
-        if (!m_info || setjmp(png_jmpbuf(m_png))) return false;
-        png_set_write_fn(m_png, &file, Append, nullptr);
-        png_set_IHDR(m_png, m_info, bitmap.Width(), bitmap.Height(), 8, PNG_COLOR_TYPE_RGBA,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        // The designer waits for a thumbnail after every edit, and a label is mostly blank anyway.
-        png_set_filter(m_png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-        png_set_compression_level(m_png, 1);
-        png_write_info(m_png, m_info);
-        png_set_bgr(m_png);
-        for (int y = 0; y < bitmap.Height(); ++y) {
-            std::ranges::transform(bitmap.Row(y), m_row.begin(), Straight);
-            png_write_row(m_png, reinterpret_cast<png_const_bytep>(m_row.data()));
-        }
-        png_write_end(m_png, nullptr);
-        return true;
-    }
+// The designer waits for a thumbnail after every edit, and a label is mostly blank anyway.
+constexpr int kLevel = 1;
 
-private:
-    static void Append(png_structp png, png_bytep data, std::size_t size) {
-        try {
-            Bytes& file = *static_cast<Bytes*>(png_get_io_ptr(png));
-            file.insert(file.end(), data, data + size);
-            return;
-        } catch (const std::bad_alloc&) {
-            // It must not travel through libpng.
-        }
-        png_error(png, "out of memory");
-    }
+constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-    std::vector<Pixel> m_row;
-    png_structp m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop m_info = png_create_info_struct(m_png);
+void AppendWord(Bytes& file, std::uint32_t word) {
+    for (const int shift : {24, 16, 8, 0}) file.push_back(static_cast<std::uint8_t>(word >> shift));
+}
+
+void AppendChunk(Bytes& file, const char (&type)[5], ByteView data) {
+    AppendWord(file, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = file.size();
+    file.insert(file.end(), type, type + 4);
+    file.insert(file.end(), data.begin(), data.end());
+    AppendWord(file, static_cast<std::uint32_t>(crc32_z(0, file.data() + start, file.size() - start)));
+}
+
+struct Piece {
+    Bytes deflated;
+    std::uint32_t adler = 1;
+    std::size_t length = 0;  // before it was deflated
+    bool done = false;
 };
+
+// Rows `first` to `end` as PNG scanlines with no filter, in straight RGBA, deflated without a header. Only
+// the last piece ends the stream; the others end on a byte, so that the next follows on.
+void Compress(const Bitmap& bitmap, int first, int end, bool last, Piece& piece) {
+    z_stream stream{};
+    if (deflateInit2(&stream, kLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    std::vector<std::uint8_t> row(1 + 4 * static_cast<std::size_t>(bitmap.Width()));
+    std::array<std::uint8_t, 1 << 16> buffer;
+    bool failed = false;
+    try {
+        for (int y = first; y < end && !failed; ++y) {
+            std::uint8_t* out = row.data() + 1;
+            for (const Pixel pixel : bitmap.Row(y)) {
+                const Pixel straight = Straight(pixel);
+                *out++ = static_cast<std::uint8_t>(Red(straight));
+                *out++ = static_cast<std::uint8_t>(Green(straight));
+                *out++ = static_cast<std::uint8_t>(Blue(straight));
+                *out++ = static_cast<std::uint8_t>(Alpha(straight));
+            }
+            piece.adler = static_cast<std::uint32_t>(adler32_z(piece.adler, row.data(), row.size()));
+            piece.length += row.size();
+            const bool final = y + 1 == end;
+            stream.next_in = row.data();
+            stream.avail_in = static_cast<uInt>(row.size());
+            const int flush = !final ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
+            do {
+                stream.next_out = buffer.data();
+                stream.avail_out = static_cast<uInt>(buffer.size());
+                if (deflate(&stream, flush) == Z_STREAM_ERROR) failed = true;
+                piece.deflated.insert(piece.deflated.end(), buffer.data(),
+                                      buffer.data() + (buffer.size() - stream.avail_out));
+            } while (!failed && stream.avail_out == 0);
+        }
+        piece.done = !failed;
+    } catch (const std::bad_alloc&) {
+        // The piece stays undone.
+    }
+    deflateEnd(&stream);
+}
+
+std::vector<Piece> CompressInPieces(const Bitmap& bitmap) {
+    const std::int64_t pixels = static_cast<std::int64_t>(bitmap.Width()) * bitmap.Height();
+    const int threads = static_cast<int>(std::min<unsigned>(kMaxPieces, std::thread::hardware_concurrency()));
+    const int count =
+        pixels < kMinPixelsInPieces
+            ? 1
+            : static_cast<int>(std::clamp<std::int64_t>(pixels / kPixelsPerPiece, 1,
+                                                        std::min(std::max(threads, 1), bitmap.Height())));
+    std::vector<Piece> pieces(count);
+    const auto rows = [&](int i) { return bitmap.Height() * i / count; };
+    const auto compress = [&](int i) { Compress(bitmap, rows(i), rows(i + 1), i + 1 == count, pieces[i]); };
+    std::vector<std::jthread> others;
+    int next = 1;
+    try {
+        for (; next < count; ++next) others.emplace_back(compress, next);
+    } catch (const std::system_error&) {
+        // No more threads: this one compresses what is left.
+    }
+    for (; next < count; ++next) compress(next);
+    compress(0);
+    return pieces;
+}
 
 }  // namespace
 
 std::optional<Bytes> EncodePng(const Bitmap& bitmap) {
-    Bytes file;
-    if (!PngWriter(bitmap.Width()).Write(bitmap, file)) return std::nullopt;
-    return file;
+    try {
+        std::vector<Piece> pieces = CompressInPieces(bitmap);
+        if (!std::ranges::all_of(pieces, &Piece::done)) return std::nullopt;
+
+        Bytes file(kSignature.begin(), kSignature.end());
+        Bytes header;
+        AppendWord(header, static_cast<std::uint32_t>(bitmap.Width()));
+        AppendWord(header, static_cast<std::uint32_t>(bitmap.Height()));
+        header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits of RGBA, deflate, no filter, not interlaced
+        AppendChunk(file, "IHDR", header);
+
+        // The zlib stream's header for the fastest level, and at its end the checksum of all the pieces.
+        pieces.front().deflated.insert(pieces.front().deflated.begin(), {0x78, 0x01});
+        std::uint32_t adler = pieces.front().adler;
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            adler = static_cast<std::uint32_t>(
+                adler32_combine(adler, pieces[i].adler, static_cast<z_off_t>(pieces[i].length)));
+        }
+        AppendWord(pieces.back().deflated, adler);
+        for (const Piece& piece : pieces) AppendChunk(file, "IDAT", piece.deflated);
+        AppendChunk(file, "IEND", {});
+        return file;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 PictureEncoder FindPictureEncoder(std::string_view mimeType) {

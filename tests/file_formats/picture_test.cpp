@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <ranges>
+
 #include "platform/graphics/picture_decoder.h"
 #include "platform/graphics/picture_encoder.h"
 #include "tests/support/costly_pictures.h"
@@ -82,6 +84,21 @@ TEST(Pictures, PngIsWrittenWithStraightColours) {
     ASSERT_TRUE(read);
     EXPECT_TRUE(
         std::ranges::equal(read->Pixels(), std::array{0xFF102030, 0xFF102030, 0x80FF0000, 0xFF102030}));
+}
+
+// One of more than two million pixels is deflated in pieces, on several threads, that join into one stream.
+TEST(Pictures, ALargePngReadsBackPixelForPixel) {
+    auto bitmap = Bitmap::Create(1999, 1201).value();
+    std::uint32_t draw = 1;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (Pixel& pixel : bitmap.Row(y)) {
+            draw = draw * 1103515245 + 12345;
+            pixel = y % 3 == 0 ? kWhite : Premultiplied(draw);
+        }
+    }
+    const auto read = DecodePicture(EncodePng(bitmap).value());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(std::ranges::equal(read->Pixels(), bitmap.Pixels() | std::views::transform(Straight)));
 }
 
 }  // namespace
