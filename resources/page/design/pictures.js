@@ -1,24 +1,27 @@
 // The renderer's pictures. It draws a label only when one is saved.
 
 import { deleteLabel, freshPictureAddress, kProbeName, saveLabel } from "../native/library.js";
-import { loadImage } from "../ui/files.js";
+import { fetchImage, loadImage } from "../ui/files.js";
 
 export const storedPicture = (place) => loadImage(freshPictureAddress(place));
 
 let probing = Promise.resolve();
 
-// Has an archive drawn without touching any label of the user's: it is saved aside, and deleted at once. Probes
-// share that name, so they take turns.
+// Has an archive drawn without touching any label of the user's: it is saved aside, and deleted once its
+// picture is here. Probes share that name, so they take turns; the next is drawn while this one is decoded.
 export function probePicture(archive, category) {
     const place = { category, name: kProbeName };
-    const drawing = probing.then(async () => {
+    const fetched = probing.then(async () => {
         await saveLabel(place, archive);
         try {
-            return await storedPicture(place);
+            return await fetchImage(freshPictureAddress(place));
         } finally {
             deleteLabel(place);
         }
     });
-    probing = drawing.catch(() => {});
-    return drawing;
+    probing = fetched.catch(() => {});
+    return fetched.then(async (image) => {
+        await image.decode();
+        return image;
+    });
 }

@@ -17,6 +17,9 @@ const kGap = 2;
 // The renderer draws a box one dot up and left of where its place says.
 const kDrawnShift = 1;
 const kMaxSide = 32000;
+// Rows of parts are short, so that a probe is tall: the program draws a large picture in strips of rows at
+// once, and a text drawn within one strip costs the others nothing.
+const kRowLength = 2048;
 // The probe's layout is all in dots, whatever the paper's resolution; the lowest paper is 1 mm.
 const kDpi = 80;
 const kMinPaper = 100;
@@ -167,11 +170,11 @@ function wiper(x, y, width, height) {
 // row up, the others from the highest down, each after a wiper: what a drawing leaves on others is wiped by theirs.
 class Shelves {
     constructor() {
-        this.groups = [[], []].map(() => ({ rows: [], x: kMaxSide, height: 0, parts: [] }));
+        this.groups = [[], []].map(() => ({ rows: [], x: Infinity, height: 0, parts: [] }));
     }
     add(part) {
         const group = this.groups[part.foot ? 0 : 1];
-        if (group.x + part.width + kInset > kMaxSide) {
+        if (group.x + part.width + kInset > kRowLength) {
             group.rows.push(0);
             group.x = kInset;
         }

@@ -153,15 +153,13 @@ export function printView(app) {
         cut = found;
         summarize();
     });
-    // Keeping thousands of rows and checking them would hold back the frame that shows a typed key.
-    const keepAndCheck = afterPaint(() => {
-        keepRows(place, app.rows);
-        checkFit(labels);
-    });
+    // Keeping thousands of rows would hold back the frame that shows a typed key. The check gives way to it.
+    const keep = afterPaint(() => keepRows(place, app.rows));
     const table = new DataTable(app.rows, schema, (grouped) => {
         labels = grouped;
         summarize();
-        keepAndCheck();
+        keep();
+        checkFit(labels);
     });
     table.showSamples(fillsBlanks());
 

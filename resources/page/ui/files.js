@@ -31,6 +31,16 @@ export function download(name, base64) {
     h("a", { href: downloadAddress, download: name }).click();
 }
 
+// Once its bytes are in; it is decoded when it is drawn, or decode() is awaited.
+export function fetchImage(address) {
+    return new Promise((resolve, reject) => {
+        const image = h("img", { crossOrigin: "anonymous", draggable: false, alt: "" });
+        image.onload = () => resolve(image);
+        image.onerror = () => reject(new Error(`No picture at ${address}`));
+        image.src = address;
+    });
+}
+
 export async function loadImage(address) {
     const image = h("img", { crossOrigin: "anonymous", draggable: false, alt: "", src: address });
     await image.decode();
