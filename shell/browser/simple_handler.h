@@ -1,7 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "platform/browser/browser_client.h"
 #include "shell/app/tessaly_app.h"
@@ -32,9 +35,13 @@ public:
     bool OnPreKeyEvent(const Browser& browser, const platform::KeyEvent& event) override;
 
 private:
+    using Handler = void (SimpleHandler::*)(const Browser&, const Message&);
+    static Handler HandlerOf(const Message& request);
+
     void PrintLabel(const Browser& browser, const Message& request);
     void PrintLabelCloud(const Browser& browser, const Message& request);
     void SaveLabel(const Browser& browser, const Message& request);
+    void SaveAnswered(const Browser& browser, const BridgeResult& result);
     void GetFontData(const Browser& browser, const Message& request);
     void ColorPicker(const Browser& browser, const Message& request);
     void ImportExcel(const Browser& browser, const Message& request);
@@ -48,4 +55,16 @@ private:
     const RequestDumpResourceProvider m_provider;
     int m_loadCount = 0;
     std::optional<std::chrono::steady_clock::time_point> m_lastRecovery;
+
+    // A save draws its thumbnail on a thread of its own, so that the window goes on showing the page's frames
+    // meanwhile. The messages that come in the meantime wait for its answer and are then served in their
+    // order, so that no answer overtakes another.
+    struct Held {
+        Browser browser;
+        Message request;
+    };
+    bool m_saving = false;
+    std::deque<Held> m_held;
+    std::shared_ptr<SimpleHandler*> m_self = std::make_shared<SimpleHandler*>(this);
+    std::jthread m_saver;  // Last, so that it is joined before the rest goes.
 };

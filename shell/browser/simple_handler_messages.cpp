@@ -1,4 +1,9 @@
 // The main process's end of the bridge: each message is served at once, on a worker, or by the main window.
+#include <algorithm>
+#include <system_error>
+
+#include <wx/event.h>
+
 #include "platform/base/unicode.h"
 #include "shell/browser/simple_handler.h"
 #include "shell/browser/window_messages.h"
@@ -24,8 +29,7 @@ PrintWorkers::Answer AnswerPrint(const platform::Browser& browser, std::int32_t 
 
 }  // namespace
 
-bool SimpleHandler::OnProcessMessageReceived(const Browser& browser, const Message& request) {
-    using Handler = void (SimpleHandler::*)(const Browser&, const Message&);
+SimpleHandler::Handler SimpleHandler::HandlerOf(const Message& request) {
     constexpr std::pair<std::string_view, Handler> kHandlers[] = {
         {message::kPrintLabel, &SimpleHandler::PrintLabel},
         {message::kPrintLabelCloud, &SimpleHandler::PrintLabelCloud},
@@ -38,12 +42,19 @@ bool SimpleHandler::OnProcessMessageReceived(const Browser& browser, const Messa
         {message::kInstallPrintService, &SimpleHandler::InstallPrintService},
         {message::kSysCommand, &SimpleHandler::RunSysCommand},
     };
-    for (const auto& [name, handler] : kHandlers) {
-        if (name != request.name) continue;
+    const auto found =
+        std::ranges::find(kHandlers, request.name, &std::pair<std::string_view, Handler>::first);
+    return found == std::end(kHandlers) ? nullptr : found->second;
+}
+
+bool SimpleHandler::OnProcessMessageReceived(const Browser& browser, const Message& request) {
+    const Handler handler = HandlerOf(request);
+    if (!handler) return false;
+    if (m_saving)
+        m_held.push_back({browser, request});
+    else
         (this->*handler)(browser, request);
-        return true;
-    }
-    return false;
+    return true;
 }
 
 void SimpleHandler::PrintLabel(const Browser& browser, const Message& request) {
@@ -82,10 +93,31 @@ void SimpleHandler::PrintLabelCloud(const Browser& browser, const Message& reque
 }
 
 void SimpleHandler::SaveLabel(const Browser& browser, const Message& request) {
-    const BridgeResult result =
-        m_app.SaveLabel(request.Flag(0) ? SaveMode::Import : SaveMode::Save, ToUtf16(request.Text(1)),
-                        ToUtf16(request.Text(2)), request.Text(3));
+    m_saving = true;
+    const auto save = [this, browser, request, self = std::weak_ptr(m_self)] {
+        const BridgeResult result =
+            m_app.SaveLabel(request.Flag(0) ? SaveMode::Import : SaveMode::Save, ToUtf16(request.Text(1)),
+                            ToUtf16(request.Text(2)), request.Text(3));
+        m_mainWindow.CallAfter([self, browser, result] {
+            if (const auto handler = self.lock()) (*handler)->SaveAnswered(browser, result);
+        });
+    };
+    if (m_saver.joinable()) m_saver.join();  // It has posted its answer.
+    try {
+        m_saver = std::jthread(save);
+    } catch (const std::system_error&) {
+        save();
+    }
+}
+
+void SimpleHandler::SaveAnswered(const Browser& browser, const BridgeResult& result) {
     browser.SendProcessMessage({message::kSaveLabelResult, {result.ret, ToUtf8(result.msg)}});
+    m_saving = false;
+    while (!m_saving && !m_held.empty()) {
+        const Held next = std::move(m_held.front());
+        m_held.pop_front();
+        (this->*HandlerOf(next.request))(next.browser, next.request);
+    }
 }
 
 void SimpleHandler::GetFontData(const Browser& browser, const Message&) {
