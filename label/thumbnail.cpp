@@ -24,7 +24,8 @@ std::optional<platform::Bitmap> DrawThumbnail(platform::ByteView archive, const 
     KDWContext first(&fonts);
     if (first.LoadLabel(archive) != 0) return std::nullopt;
     const Extent size = first.m_paper.LabelPixels();
-    const std::int64_t pixels = std::max<std::int64_t>(0, size.width) * std::max<std::int64_t>(0, size.height);
+    const std::int64_t pixels =
+        std::max<std::int64_t>(0, size.width) * std::max<std::int64_t>(0, size.height);
     const int threads = static_cast<int>(std::min<unsigned>(kMaxStrips, std::thread::hardware_concurrency()));
     const int most = std::max(1, std::min(threads, static_cast<int>(size.height)));
     const int count = pixels < kMinPixelsInStrips
@@ -52,8 +53,11 @@ std::optional<platform::Bitmap> DrawThumbnail(platform::ByteView archive, const 
                 others.emplace_back([&, strip = next] {
                     try {
                         KDWContext document(&fonts);
-                        if (document.LoadLabel(archive) != 0) drawn = false;
-                        else draw(document, strip);
+                        if (document.LoadLabel(archive) != 0) {
+                            drawn = false;
+                            return;
+                        }
+                        draw(document, strip);
                     } catch (const std::exception&) {
                         drawn = false;
                     }
