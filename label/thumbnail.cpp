@@ -38,9 +38,13 @@ std::optional<platform::Bitmap> DrawThumbnail(platform::ByteView archive, const 
     if (!picture) return std::nullopt;
     const auto rows = [&](int strip) { return static_cast<int>(size.height * strip / count); };
     std::atomic<bool> drawn = true;
-    const auto draw = [&](KDWContext& document, int strip) {
+    // With no document, the strip opens one of its own.
+    const auto draw = [&](int strip, KDWContext* document) {
         try {
-            if (!document.RenderRows(*picture, rows(strip), rows(strip + 1), true, true, {})) drawn = false;
+            std::optional<KDWContext> own;
+            if (!document && own.emplace(&fonts).LoadLabel(archive) == 0) document = &*own;
+            if (!document || !document->RenderRows(*picture, rows(strip), rows(strip + 1), true, true, {}))
+                drawn = false;
         } catch (const std::exception&) {
             drawn = false;
         }
@@ -49,25 +53,12 @@ std::optional<platform::Bitmap> DrawThumbnail(platform::ByteView archive, const 
         std::vector<std::jthread> others;
         int next = 1;
         try {
-            for (; next < count; ++next) {
-                others.emplace_back([&, strip = next] {
-                    try {
-                        KDWContext document(&fonts);
-                        if (document.LoadLabel(archive) != 0) {
-                            drawn = false;
-                            return;
-                        }
-                        draw(document, strip);
-                    } catch (const std::exception&) {
-                        drawn = false;
-                    }
-                });
-            }
+            for (; next < count; ++next) others.emplace_back(draw, next, nullptr);
         } catch (const std::system_error&) {
             // No more threads: this one draws what is left.
         }
-        for (; next < count; ++next) draw(first, next);
-        draw(first, 0);
+        for (; next < count; ++next) draw(next, &first);
+        draw(0, &first);
     }
     return drawn ? std::move(picture) : std::nullopt;
 }

@@ -102,9 +102,8 @@ void SimpleHandler::SaveLabel(const Browser& browser, const Message& request) {
             if (const auto handler = self.lock()) (*handler)->SaveAnswered(browser, result);
         });
     };
-    if (m_saver.joinable()) m_saver.join();  // It has posted its answer.
     try {
-        m_saver = std::jthread(save);
+        m_saver = std::jthread(save);  // The last save's thread, which has posted its answer, is joined.
     } catch (const std::system_error&) {
         save();
     }
