@@ -137,6 +137,7 @@ void KeysWhileChecking(benchmark::State& state) {
     std::vector<double> keys;
     std::vector<double> idle;
     std::vector<double> waited;  // Until the page took the key.
+    std::vector<double> inPage;  // From then until it was shown, while they are checked.
     double held = 0;
     for (auto _ : state) {
         ++turn;
@@ -170,6 +171,7 @@ void KeysWhileChecking(benchmark::State& state) {
                 const double shown = times[1].asDouble() - sent.at(key++);
                 (which == std::string("keys") ? keys : idle).push_back(shown);
                 waited.push_back(times[0].asDouble() - sent.at(key - 1));
+                if (which == std::string("keys")) inPage.push_back(times[1].asDouble() - times[0].asDouble());
             }
         }
         held = std::max(held, print.program.Evaluate("held").asDouble());
@@ -184,6 +186,8 @@ void KeysWhileChecking(benchmark::State& state) {
     std::ranges::sort(waited);
     state.counters["key_taken_median_ms"] = waited.empty() ? 0 : waited[waited.size() / 2];
     state.counters["key_taken_worst_ms"] = waited.empty() ? 0 : waited.back();
+    std::ranges::sort(inPage);
+    state.counters["key_in_page_median_ms"] = inPage.empty() ? 0 : inPage[inPage.size() / 2];
 }
 BENCHMARK(KeysWhileChecking)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

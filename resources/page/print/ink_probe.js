@@ -7,7 +7,7 @@ import { pack } from "../model/archive.js";
 import { newLabel } from "../model/label.js";
 import { Type } from "../model/types.js";
 import { fromDots, kUnitsPerInch, toDots } from "../model/units.js";
-import { drawnOnCanvas } from "../ui/files.js";
+import { regionReader } from "../ui/files.js";
 import { slices } from "../ui/slices.js";
 import { isPrinted } from "./printed_dots.js";
 
@@ -29,6 +29,8 @@ const kMaxWorkPerProbe = 40000;
 const kCostlySize = 288;
 const kMaxProbeBytes = 2 * 1024 * 1024;
 const kMaxProbeDots = 4000000;
+// Probes drawn beyond the one being read, so that the program has the next at hand when it is done with one.
+const kProbesAhead = 2;
 
 const roundHalfAway = (x) => (x > 0 ? Math.floor(x + 0.5) : Math.ceil(x - 0.5));
 // Each multiplies and divides in the order that the renderer does.
@@ -213,28 +215,31 @@ class Shelves {
     }
 }
 
-// Has a batch drawn; the picture is awaited later, so that the next can be drawn while one is read.
-function drawing({ batch, shelves }, category) {
+// Has a batch drawn once the one before it is packed: the program draws them in their order, and the first is packed
+// soonest. The picture is awaited later, so that the next can be drawn while one is read.
+function drawing({ batch, shelves }, category, before) {
     const elements = shelves.placed();
     const parts = shelves.parts;
     const across = Math.max(kMinPaper, ...parts.map(({ left, width }) => left + width + kInset));
     const down = Math.max(kMinPaper, shelves.height);
     const label = newLabel({ width: unitsFor(across), height: unitsFor(down), dpi: kDpi, elements });
-    const picture = pack(label).then((archive) => probePicture(archive, category));
+    const packed = before.then(() => pack(label));
+    const picture = packed.then((archive) => probePicture(archive, category));
     picture.catch(() => {}); // Heard when it is awaited.
-    return { batch, parts, across, down, picture };
+    return { batch, parts, across, down, picture, packed };
 }
 
 async function read({ batch, parts, across, down, picture }, slice) {
     const image = await picture;
     if (image?.naturalWidth !== across || image.naturalHeight !== down) throw new Error("The probe drew no picture");
 
-    const canvas = drawnOnCanvas(image).getContext("2d");
+    const largest = (side) => Math.max(...parts.map((part) => part[side]));
+    const pixels = regionReader(image, largest("width"), largest("height"));
     const shown = new Map(batch.map((each) => [each, []]));
     for (const part of parts) {
         await slice();
         const [x, y] = [part.left - kDrawnShift, part.top - kDrawnShift];
-        shown.get(part.each).push(readPart(part, canvas.getImageData(x, y, part.width, part.height).data));
+        shown.get(part.each).push(readPart(part, pixels(x, y, part.width, part.height)));
     }
     // A case whose text may reach beyond what its parts show, and whose ink they show none of, cannot be told.
     return batch.map((each) => {
@@ -281,16 +286,25 @@ export async function losesInk(cases, category, slice = slices()) {
             if (fitsProbe(wider)) drawable.set(wider, each);
         }
         const laidOut = batches(drawable.keys());
+        const ahead = [];
+        let packed = Promise.resolve();
         const draw = () => {
             const { value, done } = laidOut.next();
-            return done ? null : drawing(value, category);
+            if (done) return false;
+            ahead.push(drawing(value, category, packed));
+            packed = ahead.at(-1).packed;
+            return true;
         };
-        for (let current = draw(); current; ) {
-            await slice();
-            const next = draw();
+        for (let more = true; ; ) {
+            // The next few are drawn while the program draws the first of them.
+            while (more && ahead.length <= kProbesAhead) {
+                await slice();
+                more = draw();
+            }
+            if (ahead.length === 0) break;
+            const current = ahead.shift();
             const found = await read(current, slice);
             current.batch.forEach((each, i) => answers.set(drawable.get(each), found[i]));
-            current = next;
         }
         asked = asked.filter((each) => answers.get(each) === null);
     }

@@ -47,6 +47,17 @@ export async function loadImage(address) {
     return image;
 }
 
+// Reads a picture's pixels a region at a time, each at most `width` x `height`: drawing a large picture whole at
+// once would hold the page's thread for a frame or two.
+export function regionReader(image, width, height) {
+    const context = h("canvas", { width, height }).getContext("2d", { willReadFrequently: true });
+    context.globalCompositeOperation = "copy";
+    return (x, y, across, down) => {
+        context.drawImage(image, x, y, across, down, 0, 0, across, down);
+        return context.getImageData(0, 0, across, down).data;
+    };
+}
+
 export function drawnOnCanvas(image, width = image.naturalWidth, height = image.naturalHeight) {
     const canvas = h("canvas", { width, height });
     const context = canvas.getContext("2d", { willReadFrequently: true });
