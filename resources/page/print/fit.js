@@ -110,7 +110,7 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
     const judged = cutting.map((each, index) => ({ ...each, index }));
     if (judged.length === 0) return () => {};
     const verdicts = new Map(); // For each element's text, whether it is cut.
-    const alone = new Map(); // For each paragraph's character, whether its box's sides cut it.
+    const alone = judged.map(() => new Map()); // For each paragraph's character, whether its box's sides cut it.
 
     // Each text that the probe can tell of is remembered; one that it could not draw is asked again next time.
     async function judge(texts, slice) {
@@ -122,19 +122,22 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
             else asked.push(each);
         }
         const paragraphs = asked.filter(({ oneLine }) => !oneLine);
-        const charactersOf = ({ index, text }) => [...text].filter(inked).map((character) => ({ index, character }));
-        const characters = new Map();
+        const [inkedOf, pending] = [new Map(), judged.map(() => new Map())];
         for (const each of paragraphs) {
             await slice();
-            for (const { index, character } of charactersOf(each)) {
-                const key = keyOf({ index, text: character });
-                if (!alone.has(key)) characters.set(key, aloneIn(each, character));
+            inkedOf.set(each, [...new Set(each.text)].filter(inked));
+            for (const character of inkedOf.get(each)) {
+                if (!alone[each.index].has(character)) pending[each.index].set(character, aloneIn(each, character));
             }
         }
-        const answers = await losesInk([...asked, ...characters.values()], category, slice);
-        [...characters.keys()].forEach((key, i) => alone.set(key, answers[asked.length + i] === true));
-        const cutAlone = ({ index, character }) => alone.get(keyOf({ index, text: character }));
-        const sidesCut = (each) => !each.oneLine && charactersOf(each).some(cutAlone);
+        const characters = pending.flatMap((cases, index) => {
+            return [...cases].map(([character, each]) => ({ index, character, each }));
+        });
+        const answers = await losesInk([...asked, ...characters.map(({ each }) => each)], category, slice);
+        const aloneAnswers = answers.slice(asked.length);
+        characters.forEach(({ index, character }, i) => alone[index].set(character, aloneAnswers[i] === true));
+        const cutAlone = (each) => (character) => alone[each.index].get(character);
+        const sidesCut = (each) => !each.oneLine && inkedOf.get(each).some(cutAlone(each));
         for (const [i, each] of asked.entries()) {
             await slice();
             verdicts.set(keyOf(each), answers[i] === true || sidesCut(each));

@@ -35,7 +35,8 @@ const kProbesAhead = 2;
 const roundHalfAway = (x) => (x > 0 ? Math.floor(x + 0.5) : Math.ceil(x - 0.5));
 // Each multiplies and divides in the order that the renderer does.
 export const elementDots = (units, dpi) => roundHalfAway(units * (dpi / kUnitsPerInch));
-export const bytesOf = (text) => new TextEncoder().encode(text).length;
+const encoder = new TextEncoder();
+export const bytesOf = (text) => encoder.encode(text).length;
 
 // At less than a dot a unit, every number of dots has a length.
 function unitsFor(dots) {
