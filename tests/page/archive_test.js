@@ -3,7 +3,7 @@ import { test } from "node:test";
 
 import JSZip from "jszip";
 
-import { pack, unpack } from "../../resources/page/model/archive.js";
+import { pack, packAtOnce, unpack } from "../../resources/page/model/archive.js";
 import { moved } from "../../resources/page/model/geometry.js";
 import { History } from "../../resources/page/model/history.js";
 import { parse, stringify } from "../../resources/page/model/json.js";
@@ -75,4 +75,13 @@ test("an imported file gets a name that the library takes", () => {
     assert.equal(freeName("...", ["Label"]), "Label 2");
     assert.equal(freeName("x".repeat(40), ["x".repeat(30)]), `${"x".repeat(28)} 2`);
     assert.equal(freeName(`${"x".repeat(29)}😀`, []), "x".repeat(29));
+});
+
+test("a label packed at once reads back whole, its checksum checked", async () => {
+    const document = { version: 1, paper: { elements: [{ type: 7, text: "标签 ~ \u{1f600}" }], width: 1000 } };
+    const base64 = packAtOnce({ document, documentName: "qzd.json", files: new Map() });
+    const zip = await JSZip.loadAsync(base64, { base64: true, checkCRC32: true });
+    assert.deepEqual(Object.keys(zip.files), ["qzd.json"]);
+    assert.deepEqual((await unpack(base64)).document, document);
+    assert.throws(() => packAtOnce({ document, documentName: "qzd.json", files: new Map([["a.png", "x"]]) }));
 });

@@ -39,6 +39,48 @@ export async function unpack(base64) {
     return { document, documentName, files };
 }
 
+const kCrcTable = Array.from({ length: 256 }, (_, n) => {
+    for (let k = 0; k < 8; k++) n = n & 1 ? 0xedb88320 ^ (n >>> 1) : n >>> 1;
+    return n >>> 0;
+});
+
+function crc32(bytes) {
+    let crc = 0xffffffff;
+    for (const byte of bytes) crc = kCrcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
+    return (crc ^ 0xffffffff) >>> 0;
+}
+
+// A label of one document, packed within the task that asks for it, the document stored as it is: the renderer can
+// start drawing it before the page next gives way.
+export function packAtOnce({ document, documentName, files }) {
+    if (files.size > 0) throw new TypeError("Only a label without files is packed at once");
+    const encoder = new TextEncoder();
+    const [name, data] = [encoder.encode(documentName), encoder.encode(stringify(document))];
+    const [local, central, end] = [30 + name.length, 46 + name.length, 22];
+    const bytes = new Uint8Array(local + data.length + central + end);
+    const view = new DataView(bytes.buffer);
+    const put = (at, ...fields) => {
+        for (const [size, value] of fields) {
+            if (size === 2) view.setUint16(at, value, true);
+            else view.setUint32(at, value, true);
+            at += size;
+        }
+    };
+    // Version 2.0, names in UTF-8, stored, 1 January 1980, and no extra fields.
+    const entry = [[2, 20], [2, 0x0800], [2, 0], [2, 0], [2, 0x21], [4, crc32(data)]];
+    const sizes = [[4, data.length], [4, data.length], [2, name.length], [2, 0]];
+    put(0, [4, 0x04034b50], ...entry, ...sizes);
+    bytes.set(name, 30);
+    bytes.set(data, local);
+    const directory = local + data.length;
+    put(directory, [4, 0x02014b50], [2, 20], ...entry, ...sizes, [2, 0], [2, 0], [2, 0], [4, 0], [4, 0]);
+    bytes.set(name, directory + 46);
+    put(directory + central, [4, 0x06054b50], [2, 0], [2, 0], [2, 1], [2, 1], [4, central], [4, directory], [2, 0]);
+    let binary = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(binary);
+}
+
 export function pack({ document, documentName, files }) {
     const zip = new JSZip();
     zip.file(documentName, stringify(document), { compression: "DEFLATE" });

@@ -34,7 +34,7 @@ export class DataTable {
     #pointer = null;
     #pressed = false;
 
-    // `rows` is changed in place.
+    // `rows` is changed in place. `onChange` is given the labels, and whether the rows were pasted or replaced.
     constructor(rows, schema, onChange) {
         this.#rows = rows;
         this.#schema = schema;
@@ -80,7 +80,7 @@ export class DataTable {
         this.#rows.length = 0;
         for (const row of rows) this.#rows.push(row);
         this.#page = 0;
-        this.#render();
+        this.#render(0, true);
     }
 
     focus(index, column) {
@@ -91,7 +91,8 @@ export class DataTable {
         input?.select();
     }
 
-    #render(page = this.#page) {
+    // `pasted` when the rows came in at once.
+    #render(page = this.#page, pasted = false) {
         // The rows go, with any cell that was unfolded, and no blur says so.
         this.#unfolded = null;
         this.#makeRoom();
@@ -108,7 +109,7 @@ export class DataTable {
         const onclick = () => this.#add();
         const add = button({ id: "add-row", glyph: "plus", label: t("Add a row"), look: "quiet", onclick });
         fill(this.#footer, add, pages > 1 && this.#pager(first + 1, first + shown.length, pages));
-        this.#changed();
+        this.#changed(pasted);
     }
 
     #pager(first, last, pages) {
@@ -281,19 +282,19 @@ export class DataTable {
             const cells = line.split("\t").slice(0, this.#columns.length - column);
             cells.forEach((cell, j) => row.set(this.#columns[column + j], cell));
         });
-        this.#render();
+        this.#render(this.#page, true);
         this.focus(index, column);
     }
 
     // Samples are shown in the one row of a table without data, which prints the design as it stands, and when
     // they are chosen, in the rows that start a label.
-    #changed() {
+    #changed(pasted = false) {
         const labels = groupRows(this.#rows, this.#schema);
         const starts = labels.length > 0 ? labels.map(({ first }) => first) : [1];
         const sampled = new Set(labels.length === 0 || this.#showSamples ? starts : []);
         [...this.#body.rows].forEach((line, i) => {
             line.classList.toggle("shows-samples", sampled.has(this.#page * kRowsPerPage + i + 1));
         });
-        this.#onChange(labels);
+        this.#onChange(labels, pasted);
     }
 }

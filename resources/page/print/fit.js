@@ -12,6 +12,8 @@ import { letterGreys } from "./printed_dots.js";
 // The renderer leaves out a longer text, and a longer length.
 const kMaxTextBytes = 16384;
 const kMaxDots = 250000;
+// About as long as the page takes to lay out a table of pasted rows.
+const kPastedSliceMs = 50;
 const isWhole = (n) => Number.isInteger(n) && Math.abs(n) < 2 ** 31;
 
 function fieldText(record, name) {
@@ -145,8 +147,8 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
     }
 
     // In slices, so that the page goes on answering keys meanwhile.
-    async function cutRows(labels) {
-        const slice = slices();
+    async function cutRows(labels, firstSliceMs) {
+        const slice = slices(firstSliceMs);
         const shown = [];
         const unjudged = new Map();
         for (const label of labels) {
@@ -170,19 +172,21 @@ export function watchFit({ elements, paper, category, schema }, onCut) {
 
     let latest = null;
     let checking = false;
-    return async (labels) => {
+    return async (labels, pasted = false) => {
         latest = labels;
         if (checking) return;
         checking = true;
         try {
-            while (latest) {
+            for (let first = pasted; latest; first = false) {
                 const current = latest;
                 latest = null;
-                // Not in the task of the change that asked for it, which may be a key.
-                await giveWay();
+                // Not in the task of the change that asked for it, which may be a key. Pasted rows are checked in
+                // the paste's own task for a while, so that the program draws their first probe while the page lays
+                // them out.
+                if (!first) await giveWay();
                 if (latest) continue;
                 // A check that fails says so, rather than something false.
-                const cut = await cutRows(current).catch(() => null);
+                const cut = await cutRows(current, first ? kPastedSliceMs : undefined).catch(() => null);
                 if (!latest) onCut(cut);
             }
         } finally {

@@ -3,7 +3,7 @@
 // reaches beyond the real one wherever that leaves the layout as it is, and so keeps what the real box would clip.
 
 import { probePicture } from "../design/pictures.js";
-import { pack } from "../model/archive.js";
+import { packAtOnce } from "../model/archive.js";
 import { newLabel } from "../model/label.js";
 import { Type } from "../model/types.js";
 import { fromDots, kUnitsPerInch, toDots } from "../model/units.js";
@@ -224,7 +224,7 @@ function drawing({ batch, shelves }, category, before) {
     const across = Math.max(kMinPaper, ...parts.map(({ left, width }) => left + width + kInset));
     const down = Math.max(kMinPaper, shelves.height);
     const label = newLabel({ width: unitsFor(across), height: unitsFor(down), dpi: kDpi, elements });
-    const packed = before.then(() => pack(label));
+    const packed = before.then(() => packAtOnce(label));
     const picture = packed.then((archive) => probePicture(archive, category));
     picture.catch(() => {}); // Heard when it is awaited.
     return { batch, parts, across, down, picture, packed };

@@ -155,11 +155,11 @@ export function printView(app) {
     });
     // Keeping thousands of rows would hold back the frame that shows a typed key. The check gives way to it.
     const keep = afterPaint(() => keepRows(place, app.rows));
-    const table = new DataTable(app.rows, schema, (grouped) => {
+    const table = new DataTable(app.rows, schema, (grouped, pasted) => {
         labels = grouped;
         summarize();
         keep();
-        checkFit(labels);
+        checkFit(labels, pasted);
     });
     table.showSamples(fillsBlanks());
 

@@ -17,9 +17,9 @@ export const giveWay = () =>
         port2.postMessage(null);
     });
 
-// A function to await often in long work: it gives way once a slice is over.
-export function slices() {
-    let start = performance.now();
+// A function to await often in long work: it gives way once a slice is over, the first after `firstMs`.
+export function slices(firstMs = kSliceMs) {
+    let start = performance.now() + firstMs - kSliceMs;
     return async () => {
         if (performance.now() - start < kSliceMs) return;
         await giveWay();
