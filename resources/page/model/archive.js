@@ -39,14 +39,14 @@ export async function unpack(base64) {
     return { document, documentName, files };
 }
 
-const kCrcTable = Array.from({ length: 256 }, (_, n) => {
+const kCrcTable = Int32Array.from({ length: 256 }, (_, n) => {
     for (let k = 0; k < 8; k++) n = n & 1 ? 0xedb88320 ^ (n >>> 1) : n >>> 1;
-    return n >>> 0;
+    return n;
 });
 
 function crc32(bytes) {
     let crc = 0xffffffff;
-    for (const byte of bytes) crc = kCrcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
+    for (let i = 0; i < bytes.length; i++) crc = kCrcTable[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
     return (crc ^ 0xffffffff) >>> 0;
 }
 
@@ -77,7 +77,8 @@ export function packAtOnce({ document, documentName, files }) {
     bytes.set(name, directory + 46);
     put(directory + central, [4, 0x06054b50], [2, 0], [2, 0], [2, 1], [2, 1], [4, central], [4, directory], [2, 0]);
     let binary = "";
-    for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    // A few thousand at a time: more arguments to one call cost far more each.
+    for (let i = 0; i < bytes.length; i += 4096) binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
     return btoa(binary);
 }
 

@@ -216,18 +216,16 @@ class Shelves {
     }
 }
 
-// Has a batch drawn once the one before it is packed: the program draws them in their order, and the first is packed
-// soonest. The picture is awaited later, so that the next can be drawn while one is read.
-function drawing({ batch, shelves }, category, before) {
+// Has a batch drawn; the picture is awaited later, so that the next can be drawn while one is read.
+function drawing({ batch, shelves }, category) {
     const elements = shelves.placed();
     const parts = shelves.parts;
     const across = Math.max(kMinPaper, ...parts.map(({ left, width }) => left + width + kInset));
     const down = Math.max(kMinPaper, shelves.height);
     const label = newLabel({ width: unitsFor(across), height: unitsFor(down), dpi: kDpi, elements });
-    const packed = before.then(() => packAtOnce(label));
-    const picture = packed.then((archive) => probePicture(archive, category));
+    const picture = probePicture(packAtOnce(label), category);
     picture.catch(() => {}); // Heard when it is awaited.
-    return { batch, parts, across, down, picture, packed };
+    return { batch, parts, across, down, picture };
 }
 
 async function read({ batch, parts, across, down, picture }, slice) {
@@ -288,13 +286,10 @@ export async function losesInk(cases, category, slice = slices()) {
         }
         const laidOut = batches(drawable.keys());
         const ahead = [];
-        let packed = Promise.resolve();
         const draw = () => {
             const { value, done } = laidOut.next();
-            if (done) return false;
-            ahead.push(drawing(value, category, packed));
-            packed = ahead.at(-1).packed;
-            return true;
+            if (!done) ahead.push(drawing(value, category));
+            return !done;
         };
         for (let more = true; ; ) {
             // The next few are drawn while the program draws the first of them.
