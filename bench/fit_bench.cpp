@@ -62,9 +62,12 @@ constexpr char kPasteAndWatch[] = R"(
         removeEventListener('keydown', window.onKey ?? (() => {}), true);
         window.onKey = async (event) => {
             const [taken, during] = [event.timeStamp, !done];
-            await next((go) => event.target.addEventListener('input', go, {once: true}));
+            // The key's character is typed within its own task, so the next frame shows it. Asked for here, that
+            // frame's painting is told before what the page's handlers have left for after it.
+            const typed = next((go) => event.target.addEventListener('input', go, {once: true}));
             await next(requestAnimationFrame);
             await next((go) => setTimeout(go));
+            await typed;
             (during ? keys : idleKeys).push([taken, performance.now()].map((ms) => performance.timeOrigin + ms));
         };
         addEventListener('keydown', onKey, true);
