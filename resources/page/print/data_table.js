@@ -6,6 +6,7 @@ import { canEncode } from "../model/symbologies.js";
 import { clamp } from "../model/units.js";
 import { describeSymbology, t } from "../texts/texts.js";
 import { fill, h, px } from "../ui/dom.js";
+import { afterPaint } from "../ui/slices.js";
 import { button, iconButton } from "../ui/widgets.js";
 
 // A spreadsheet may bring many thousands of rows.
@@ -33,6 +34,8 @@ export class DataTable {
     #unfolded = null;
     #pointer = null;
     #pressed = false;
+    // What a typed key changes beyond its cell comes after the frame that shows it.
+    #typed = afterPaint(() => this.#changed());
 
     // `rows` is changed in place. `onChange` is given the labels, and whether the rows were pasted or replaced.
     constructor(rows, schema, onChange) {
@@ -206,7 +209,7 @@ export class DataTable {
                 fold();
                 check();
                 unfold();
-                this.#changed();
+                this.#typed();
             },
         });
         const face = h("span.face", { "aria-hidden": "true" });

@@ -17,13 +17,31 @@ export const giveWay = () =>
         port2.postMessage(null);
     });
 
-// A function to await often in long work: it gives way once a slice is over, the first after `firstMs`.
+// Once the user has pressed a key or the pointer, the frame that shows what it did comes before more long work.
+let userFrame = null;
+const awaitUserFrame = () => {
+    if (userFrame) return;
+    const frame = new Promise((painted) => {
+        requestAnimationFrame(() => setTimeout(painted));
+        setTimeout(painted, kLatestMs);
+    });
+    userFrame = frame;
+    frame.then(() => {
+        if (userFrame === frame) userFrame = null;
+    });
+};
+for (const type of ["keydown", "input", "pointerdown"]) addEventListener(type, awaitUserFrame, true);
+
+// A function to await often in long work: it gives way once a slice is over, and then waits for a frame that the
+// user awaits. A slice is cut short for that frame, but for a first one given `firstMs`.
 export function slices(firstMs = kSliceMs) {
-    let start = performance.now() + firstMs - kSliceMs;
+    let [start, length] = [performance.now(), firstMs];
     return async () => {
-        if (performance.now() - start < kSliceMs) return;
+        const cut = userFrame !== null && length === kSliceMs;
+        if (performance.now() - start < length && !cut) return;
         await giveWay();
-        start = performance.now();
+        while (userFrame) await userFrame;
+        [start, length] = [performance.now(), kSliceMs];
     };
 }
 
