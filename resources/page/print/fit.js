@@ -12,7 +12,8 @@ import { letterGreys } from "./printed_dots.js";
 // The renderer leaves out a longer text, and a longer length.
 const kMaxTextBytes = 16384;
 const kMaxDots = 250000;
-// About as long as the page takes to lay out a table of pasted rows.
+// How long the check of pasted rows may hold the paste's task: about what the page then takes to lay them out,
+// while the program draws the first probe.
 const kPastedSliceMs = 50;
 const isWhole = (n) => Number.isInteger(n) && Math.abs(n) < 2 ** 31;
 

@@ -19,16 +19,14 @@ export const giveWay = () =>
 
 // Once the user has pressed a key or the pointer, the frame that shows what it did comes before more long work.
 let userFrame = null;
+let showUserFrame = () => {};
+const userFramePainted = afterPaint(() => {
+    userFrame = null;
+    showUserFrame();
+});
 const awaitUserFrame = () => {
-    if (userFrame) return;
-    const frame = new Promise((painted) => {
-        requestAnimationFrame(() => setTimeout(painted));
-        setTimeout(painted, kLatestMs);
-    });
-    userFrame = frame;
-    frame.then(() => {
-        if (userFrame === frame) userFrame = null;
-    });
+    userFrame ??= new Promise((painted) => (showUserFrame = painted));
+    userFramePainted();
 };
 for (const type of ["keydown", "input", "pointerdown"]) addEventListener(type, awaitUserFrame, true);
 
@@ -46,20 +44,21 @@ export function slices(firstMs = kSliceMs) {
 }
 
 // Runs `work` once the next frame has been painted, however often it is asked for meanwhile, and before the page
-// goes.
+// goes. The timers of a request that has run are spent: a later request waits for a frame of its own.
 export function afterPaint(work) {
-    let pending = false;
-    const run = () => {
-        if (!pending) return;
-        pending = false;
-        removeEventListener("pagehide", run);
+    let pending = null;
+    const run = (request) => {
+        if (request !== pending) return;
+        pending = null;
+        removeEventListener("pagehide", hide);
         work();
     };
+    const hide = () => run(pending);
     return () => {
         if (pending) return;
-        pending = true;
-        requestAnimationFrame(() => setTimeout(run));
-        setTimeout(run, kLatestMs);
-        addEventListener("pagehide", run);
+        const request = (pending = {});
+        requestAnimationFrame(() => setTimeout(() => run(request)));
+        setTimeout(() => run(request), kLatestMs);
+        addEventListener("pagehide", hide);
     };
 }
